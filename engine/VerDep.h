@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CoolerTypes.h"
+
+#include <QString>
+
+// Derives catalogue file names, catalogue section names and data-sheet file names from series
+// and model names. Holds no data.
+class TVerDep {
+public:
+    QString ChangeToCoolerIniFilename(TCoolerType CoolerType) const;
+    // Hydraulic-motor models share a section per size and speed: their internal names carry
+    // more after the last digit, which is dropped. The rule follows the series selected last.
+    QString ChangeToSectionName(const QString& InName) const;
+    QString ChangeToValidFilename(const QString& Filename) const;
+    QString RemoveCharsAfterLastDigit(const QString& InString) const;
+    QString RemoveCharsAfterLastUnderscore(const QString& InString) const;
+    QString ChangeToImageFileName(const QString& CoolerName, const QString& ExtensionStr,
+                                  TCoolerType CoolerType) const;
+};
