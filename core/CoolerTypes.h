@@ -9,10 +9,11 @@
 // settings store, index tables or select branches, so values must never be reordered.
 
 enum TCoolerType : uint8_t {
-    AC_Cooler = 0,     // VAM, fan driven by an A.C. motor
-    DC_Cooler = 1,     // VDM, fan driven by a D.C. motor
-    Cooler_System = 2, // VHM, fan driven by a hydraulic motor (not the cooling-system series)
-    VCS_Cooler = 3,    // VCS, complete cooling system with its own pump
+    AcMotorSeries = 0, // VAM, fan driven by an A.C. motor
+    DcMotorSeries = 1, // VDM, fan driven by a D.C. motor
+    HydraulicMotorSeries =
+        2,                   // VHM, fan driven by a hydraulic motor (not the cooling-system series)
+    CoolingSystemSeries = 3, // VCS, complete cooling system with its own pump
 };
 
 enum TLanguageType : uint8_t {
@@ -21,14 +22,14 @@ enum TLanguageType : uint8_t {
     AUS_ENGLISH = 2,
     GERMAN = 3,
     DUTCH = 4,
-    FRANCE = 5,
+    FRENCH = 5,
     POLISH = 6,
     SWEDISH = 7,
     SPANISH = 8,
     DANISH = 9,
     FINNISH = 10,
     ITALIAN = 11,
-    CHECKISH = 12,
+    CZECH = 12,
     NORWEGIAN = 13,
 };
 constexpr int LanguageTypeCount = 14;
@@ -53,7 +54,7 @@ enum TLimitResultError : uint8_t {
     LR_FLOW_ERR = 1,
     LR_OIL_TEMP_ERR = 2,
     LR_AIR_TEMP_ERR = 3,
-    LR_ATITUDE_ERR = 4,
+    LR_ALTITUDE_ERR = 4,
     LR_HEAT_DISSI_ERR = 5,
     LR_INOIL_AIR_TEMP_ERR = 6,
     LR_SPEC_HEAT_DISSI_ERR = 7,
@@ -74,19 +75,19 @@ enum TFoundResult : uint8_t {
 };
 
 // A text of at most 50 characters; longer texts are cut when assigned.
-class TPrnStr {
+class TShortText {
 public:
     static constexpr int MaxLength = 50;
 
-    TPrnStr() = default;
-    TPrnStr(const QString& text) : Text(text.left(MaxLength)) {}
-    TPrnStr& operator=(const QString& text) {
+    TShortText() = default;
+    TShortText(const QString& text) : Text(text.left(MaxLength)) {}
+    TShortText& operator=(const QString& text) {
         Text = text.left(MaxLength);
         return *this;
     }
     operator const QString&() const { return Text; }
     const QString& str() const { return Text; }
-    bool operator==(const TPrnStr&) const = default;
+    bool operator==(const TShortText&) const = default;
 
 private:
     QString Text;

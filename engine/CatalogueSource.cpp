@@ -1,14 +1,14 @@
 #include "engine/CatalogueSource.h"
 
+#include "engine/CatalogueNames.h"
 #include "engine/CoolerCatalogue.h"
-#include "engine/VerDep.h"
 
 OilGrade CatalogueSource::Oil(const QString& Section) const {
     return OilGrade::In(Sections(OilGrade::FileName()), Section);
 }
 
 ModelRecord CatalogueSource::Model(TCoolerType Series, const QString& Section) const {
-    const QString fileName = TVerDep().ChangeToCoolerIniFilename(Series);
+    const QString fileName = TCatalogueNames().ChangeToCoolerIniFilename(Series);
     return ModelRecordIn(Sections(fileName), Section, fileName);
 }
 

@@ -83,14 +83,15 @@ static_assert(std::ssize(RowsVCS) <= ModelListVCS.MaxModels);
 } // namespace
 
 int32_t FillModelList(const TModelListTraits& Traits, std::span<const TModelRow> Rows,
-                      const QString& RpmWord, QStringList& cbDimension, QStringList& cbShadow) {
-    cbDimension.clear();
-    cbShadow.clear();
+                      const QString& RpmWord, QStringList& DimensionModelList,
+                      QStringList& CatalogueModelNames) {
+    DimensionModelList.clear();
+    CatalogueModelNames.clear();
     int32_t count = 0;
     const QString suffix = Traits.EndsInRpmText ? QLatin1Char(' ') + RpmWord : QString();
     for (const TModelRow& row : Rows) {
-        cbDimension.append(QLatin1String(row.DisplayName) + suffix);
-        cbShadow.append(QLatin1String(row.SectionName));
+        DimensionModelList.append(QLatin1String(row.DisplayName) + suffix);
+        CatalogueModelNames.append(QLatin1String(row.SectionName));
         ++count;
     }
     return count;
@@ -101,17 +102,17 @@ TDimensionVDM::TDimensionVDM() : TDimensionList(ModelListVDM, RowsVDM) {}
 TDimensionVHM::TDimensionVHM() : TDimensionList(ModelListVHM, RowsVHM) {}
 TDimensionVCS::TDimensionVCS() : TDimensionList(ModelListVCS, RowsVCS) {}
 
-int32_t FillSeriesModelList(TCoolerType Series, const QString& RpmWord, QStringList& cbDimension,
-                            QStringList& cbShadow) {
+int32_t FillSeriesModelList(TCoolerType Series, const QString& RpmWord,
+                            QStringList& DimensionModelList, QStringList& CatalogueModelNames) {
     switch (Series) {
-    case AC_Cooler:
-        return TDimensionVAM().FillComboBoxDim(RpmWord, cbDimension, cbShadow);
-    case DC_Cooler:
-        return TDimensionVDM().FillComboBoxDim(RpmWord, cbDimension, cbShadow);
-    case Cooler_System:
-        return TDimensionVHM().FillComboBoxDim(RpmWord, cbDimension, cbShadow);
+    case AcMotorSeries:
+        return TDimensionVAM().FillComboBoxDim(RpmWord, DimensionModelList, CatalogueModelNames);
+    case DcMotorSeries:
+        return TDimensionVDM().FillComboBoxDim(RpmWord, DimensionModelList, CatalogueModelNames);
+    case HydraulicMotorSeries:
+        return TDimensionVHM().FillComboBoxDim(RpmWord, DimensionModelList, CatalogueModelNames);
     default:
-        return TDimensionVCS().FillComboBoxDim(RpmWord, cbDimension, cbShadow);
+        return TDimensionVCS().FillComboBoxDim(RpmWord, DimensionModelList, CatalogueModelNames);
     }
 }
 
@@ -126,11 +127,11 @@ SeriesModelList ModelListOf(TCoolerType Series, const QString& RpmWord) {
         return models;
     };
     switch (Series) {
-    case AC_Cooler:
+    case AcMotorSeries:
         return list(RowsVAM, false);
-    case DC_Cooler:
+    case DcMotorSeries:
         return list(RowsVDM, false);
-    case Cooler_System:
+    case HydraulicMotorSeries:
         return list(RowsVHM, true);
     default:
         return list(RowsVCS, false);

@@ -35,7 +35,8 @@ inline constexpr TModelListTraits ModelListVCS{19, false};
 // hydraulic-motor names ended by `RpmWord`, and returns the series' model count. The caller
 // selects the first name in its drop-down list.
 int32_t FillModelList(const TModelListTraits& Traits, std::span<const TModelRow> Rows,
-                      const QString& RpmWord, QStringList& cbDimension, QStringList& cbShadow);
+                      const QString& RpmWord, QStringList& DimensionModelList,
+                      QStringList& CatalogueModelNames);
 
 // The built-in list of one series, smallest model first: the choice of a cooler walks the
 // models in this order and takes the first that suffices.
@@ -44,9 +45,9 @@ public:
     // The lists are built in, so there is nothing to prepare before a fill.
     void Initiate() {}
     // The model count of the series.
-    int32_t FillComboBoxDim(const QString& RpmWord, QStringList& cbDimension,
-                            QStringList& cbShadow) const {
-        return FillModelList(Traits, Rows, RpmWord, cbDimension, cbShadow);
+    int32_t FillComboBoxDim(const QString& RpmWord, QStringList& DimensionModelList,
+                            QStringList& CatalogueModelNames) const {
+        return FillModelList(Traits, Rows, RpmWord, DimensionModelList, CatalogueModelNames);
     }
 
 protected:
@@ -93,5 +94,5 @@ SeriesModelList ModelListOf(TCoolerType Series, const QString& RpmWord);
 // Fills the lists with the models of `Series` from its built-in list, the hydraulic-motor names
 // ended by `RpmWord`, and returns their count; ordinals above the last series count as cooling
 // systems, as the catalogue file naming does.
-int32_t FillSeriesModelList(TCoolerType Series, const QString& RpmWord, QStringList& cbDimension,
-                            QStringList& cbShadow);
+int32_t FillSeriesModelList(TCoolerType Series, const QString& RpmWord,
+                            QStringList& DimensionModelList, QStringList& CatalogueModelNames);

@@ -5,7 +5,7 @@
 // The operating point of a hydraulic system as the sizing takes it, in base units and single
 // precision, as the entries hold them.
 struct OperatingPoint {
-    TCoolerType Series = AC_Cooler;
+    TCoolerType Series = AcMotorSeries;
     float OilFlow = 0;         // l/min; a cooling system runs at its own pump's flow instead
     float MaxInletOilTemp = 0; // degC, the highest the user allows at the cooler's inlet
     float AirTemp = 0;         // degC, the hottest ambient air

@@ -96,7 +96,7 @@ std::optional<double> NeededOilAirDifference(ThermalModel& Model, const QList<Ch
 } // namespace
 
 bool RunsAtPumpFlow(TCoolerType Series) {
-    return Series != AC_Cooler && Series != DC_Cooler && Series != Cooler_System;
+    return Series != AcMotorSeries && Series != DcMotorSeries && Series != HydraulicMotorSeries;
 }
 
 CoolingConditions ConditionsOf(const OperatingPoint& Point, const OilGrade& Oil) {
@@ -135,7 +135,7 @@ TLimitResultError CheckOperatingPoint(const OperatingPoint& Point) {
     if (Point.AirTemp < MinAirTemp || Point.AirTemp > MaxAirTemp)
         return LR_AIR_TEMP_ERR;
     if (Point.Altitude < MinAltitude || Point.Altitude > MaxAltitude)
-        return LR_ATITUDE_ERR;
+        return LR_ALTITUDE_ERR;
     if (Point.CoolingRequired < MinCoolingRequired || Point.CoolingRequired > MaxCoolingRequired)
         return LR_HEAT_DISSI_ERR;
     if (Point.AirTemp > Point.MaxInletOilTemp)

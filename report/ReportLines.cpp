@@ -29,12 +29,12 @@ QString RemoveLeadingSpaces(const QString& Text) {
 }
 
 TReportValue InputValue(const QString& EntryText, const QString& Unit) {
-    return {DeciPointToDeciComa(RemoveAllSpaces(EntryText)), Unit};
+    return {DecimalPointToComma(RemoveAllSpaces(EntryText)), Unit};
 }
 
 TReportValue ResultValue(const QString& ShownText) {
     const TSplitText split = SplitAtFirstSpace(ShownText);
-    return {DeciPointToDeciComa(RemoveAllSpaces(split.Number)), split.Unit};
+    return {DecimalPointToComma(RemoveAllSpaces(split.Number)), split.Unit};
 }
 
 TReportValue HeatDissipationValue(const QString& ShownText) {
@@ -42,5 +42,5 @@ TReportValue HeatDissipationValue(const QString& ShownText) {
     const TSplitText first = SplitAtFirstSpace(ShownText);
     const TSplitText second = SplitAtFirstSpace(RemoveLeadingSpaces(first.Unit));
     const QString joined = first.Number + QLatin1Char(' ') + second.Number;
-    return {RemoveAllSpaces(DeciPointToDeciComa(joined)), second.Unit};
+    return {RemoveAllSpaces(DecimalPointToComma(joined)), second.Unit};
 }

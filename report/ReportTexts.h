@@ -11,40 +11,40 @@ class TLanguage;
 // both wordings are kept and the report picks the one of its data.
 struct TReportTexts {
     // The main group's report texts.
-    TPrnStr Date;
-    TPrnStr YourRef;
-    TPrnStr OurRef;
-    TPrnStr Information;
+    TShortText Date;
+    TShortText YourRef;
+    TShortText OurRef;
+    TShortText Information;
     QString CatalogueNote;
     QString AlterationsNote;
-    TPrnStr InputData;
-    TPrnStr HydraulicOil;
+    TShortText InputData;
+    TShortText HydraulicOil;
     // The note on a shortfall names what the user can change: the cooling when the inlet
     // temperature is held, the inlet temperature when the cooling is.
     QString HeatLoadTooLowNote;
     QString InletTempTooHighNote;
 
     // The selection page's captions.
-    TPrnStr OilFlow;
-    TPrnStr MaxInletTemp;
-    TPrnStr AirTemp;
-    TPrnStr Altitude;
-    TPrnStr CoolingRequired;
-    TPrnStr CalculatedData; // ends in a colon
-    TPrnStr InletOilTemp;
-    TPrnStr OutletOilTemp;
-    TPrnStr OutletAirTemp;
-    TPrnStr HeatDissiAtFixedTemp; // the inlet temperature held
-    TPrnStr SpecificHeatDissi;    // the cooling held
-    TPrnStr OilPressure;
-    TPrnStr AirFlow;
-    TPrnStr MotorCapacity;
-    TPrnStr FanPower; // the hydraulic-motor series
-    TPrnStr NoiseLevel;
-    TPrnStr Protection;
+    TShortText OilFlow;
+    TShortText MaxInletTemp;
+    TShortText AirTemp;
+    TShortText Altitude;
+    TShortText CoolingRequired;
+    TShortText CalculatedData; // ends in a colon
+    TShortText InletOilTemp;
+    TShortText OutletOilTemp;
+    TShortText OutletAirTemp;
+    TShortText HeatDissiAtFixedTemp; // the inlet temperature held
+    TShortText SpecificHeatDissi;    // the cooling held
+    TShortText OilPressure;
+    TShortText AirFlow;
+    TShortText MotorCapacity;
+    TShortText FanPower; // the hydraulic-motor series
+    TShortText NoiseLevel;
+    TShortText Protection;
 
     // The dimensions page's.
-    TPrnStr Weight;
+    TShortText Weight;
 
     bool operator==(const TReportTexts&) const = default;
 };

@@ -1,12 +1,12 @@
 #include "report/SelectionReport.h"
 
 #include "core/RegionalSettings.h"
+#include "engine/CatalogueNames.h"
 #include "engine/CoolerCatalogue.h"
-#include "engine/VerDep.h"
 #include "report/DocumentWriter.h"
 #include "report/Logo.h"
 #include "report/ReportLines.h"
-#include "settings/VersUnit.h"
+#include "settings/ProgramVersion.h"
 #include "units/QuantityTexts.h"
 #include "units/Units.h"
 
@@ -26,7 +26,7 @@ void AppendDataLine(TDocumentWriter& Writer, const QString& Label, const TReport
 // The model's weight from its catalogue record; the US catalogue weighs in pounds.
 QString ModelWeightText(const TSelectionReport& Report) {
     const TSelectionReportData& data = Report.Data;
-    const TVerDep names;
+    const TCatalogueNames names;
     const ModelRecord model =
         ReadModelRecord(names.ChangeToSectionName(data.CatalogueName, data.Series),
                         Report.CatalogueDirectory, names.ChangeToCoolerIniFilename(data.Series));
@@ -36,13 +36,13 @@ QString ModelWeightText(const TSelectionReport& Report) {
 
 // The heat line states what the calculation mode makes of the heat: the heat removed at the
 // held inlet temperature, or the specific dissipation that removes the cooling required.
-const TPrnStr& HeatLabel(const TReportTexts& Texts, const TSelectionReportData& Data) {
+const TShortText& HeatLabel(const TReportTexts& Texts, const TSelectionReportData& Data) {
     return Data.InletTempHeld ? Texts.HeatDissiAtFixedTemp : Texts.SpecificHeatDissi;
 }
 
 // A hydraulic motor is driven by the system: its line is the fan power it requires.
-const TPrnStr& MotorLabel(const TReportTexts& Texts, const TSelectionReportData& Data) {
-    return Data.Series == Cooler_System ? Texts.FanPower : Texts.MotorCapacity;
+const TShortText& MotorLabel(const TReportTexts& Texts, const TSelectionReportData& Data) {
+    return Data.Series == HydraulicMotorSeries ? Texts.FanPower : Texts.MotorCapacity;
 }
 
 // The note on a shortfall names what the user can change: the inlet temperature when the

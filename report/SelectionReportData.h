@@ -20,7 +20,7 @@ struct TSelectionReportData {
 
     // The page's series and calculation mode: they word the heat and motor lines and the note
     // on a shortfall, and name the catalogue file of the weight.
-    TCoolerType Series = AC_Cooler;
+    TCoolerType Series = AcMotorSeries;
     bool InletTempHeld = false;
 
     QString ModelName;     // the model list's current item

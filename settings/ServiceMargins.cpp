@@ -10,14 +10,13 @@ const QString OutputOilAirDevValue = QStringLiteral("OutputOilAirDev");
 
 TServiceMargins ReadServiceMargins(const TStoredValues& Store) {
     TServiceMargins margins;
-    Store.GetRegInteger(margins.OilMaxOilDev, Page1Key, OilMaxOilDevValue);
-    Store.GetRegInteger(margins.OutputOilAirDev, Page1Key, OutputOilAirDevValue);
+    Store.ReadInteger(margins.OilMaxOilDev, Page1Key, OilMaxOilDevValue);
+    Store.ReadInteger(margins.OutputOilAirDev, Page1Key, OutputOilAirDevValue);
     return margins;
 }
 
 bool StoreServiceMargins(TStoredValues& Store, const TServiceMargins& Margins) {
-    const bool oilMaxOilDev =
-        Store.SetRegInteger(Margins.OilMaxOilDev, Page1Key, OilMaxOilDevValue);
-    return Store.SetRegInteger(Margins.OutputOilAirDev, Page1Key, OutputOilAirDevValue) &&
+    const bool oilMaxOilDev = Store.WriteInteger(Margins.OilMaxOilDev, Page1Key, OilMaxOilDevValue);
+    return Store.WriteInteger(Margins.OutputOilAirDev, Page1Key, OutputOilAirDevValue) &&
            oilMaxOilDev;
 }

@@ -1,6 +1,6 @@
 #include "settings/SettingsRoots.h"
 
-#include "settings/ProgramRegKey.h"
+#include "settings/ProgramStoreKey.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -27,7 +27,7 @@ TSettingsRoots TSettingsRoots::ForProgram(const QString& programDir, TEdition ed
     // rather than write into the working directory.
     const QString userFile = configDir.isEmpty()
                                  ? QString()
-                                 : QDir(configDir).filePath(UserFileName(ProgramRegKey(edition)));
+                                 : QDir(configDir).filePath(UserFileName(ProgramStoreKey(edition)));
     return {userFile,
             QDir::cleanPath(programDir + QLatin1StringView("/../share/aircooler/") + machineFile),
             edition};

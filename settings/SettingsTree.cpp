@@ -73,7 +73,7 @@ void SkipBlanks(QStringView line, qsizetype& pos) {
         ++pos;
 }
 
-std::optional<TRegData> ReadData(QStringView line, qsizetype pos) {
+std::optional<TStoreData> ReadData(QStringView line, qsizetype pos) {
     if (pos < line.size() && line[pos] == u'"') {
         std::optional<QString> text = ReadQuoted(line, pos);
         SkipBlanks(line, pos);
@@ -132,15 +132,15 @@ QString NormalKeyPath(const QString& path) {
     return path.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
 }
 
-const TRegData* TRegKey::Find(const QString& name) const {
-    for (const TRegValue& value : Values)
+const TStoreData* TStoreKey::Find(const QString& name) const {
+    for (const TStoreValue& value : Values)
         if (SameName(value.Name, name))
             return &value.Data;
     return nullptr;
 }
 
-void TRegKey::Set(const QString& name, const TRegData& data) {
-    for (TRegValue& value : Values)
+void TStoreKey::Set(const QString& name, const TStoreData& data) {
+    for (TStoreValue& value : Values)
         if (SameName(value.Name, name)) {
             value.Data = data;
             return;
@@ -155,7 +155,7 @@ std::optional<TSettingsTree> TSettingsTree::Parse(const QByteArray& bytes) {
         return std::nullopt;
 
     TSettingsTree tree;
-    TRegKey* current = nullptr;
+    TStoreKey* current = nullptr;
     for (QStringView line : QStringView(text).split(u'\n')) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
@@ -176,7 +176,7 @@ std::optional<TSettingsTree> TSettingsTree::Parse(const QByteArray& bytes) {
             return std::nullopt;
         ++pos;
         SkipBlanks(line, pos);
-        const std::optional<TRegData> data = ReadData(line, pos);
+        const std::optional<TStoreData> data = ReadData(line, pos);
         if (!data)
             return std::nullopt;
         current->Set(*name, *data);
@@ -186,11 +186,11 @@ std::optional<TSettingsTree> TSettingsTree::Parse(const QByteArray& bytes) {
 
 QByteArray TSettingsTree::ToBytes() const {
     QString text;
-    for (const TRegKey& key : Keys) {
+    for (const TStoreKey& key : Keys) {
         if (!text.isEmpty())
             text += u'\n';
         text += u'[' + key.Path + QLatin1StringView("]\n");
-        for (const TRegValue& value : key.Values) {
+        for (const TStoreValue& value : key.Values) {
             text += Quoted(value.Name) + u'=';
             if (const QString* str = std::get_if<QString>(&value.Data))
                 text += Quoted(*str);
@@ -207,25 +207,25 @@ QByteArray TSettingsTree::ToBytes() const {
 bool TSettingsTree::HoldsKey(const QString& path) const {
     const QString normal = NormalKeyPath(path);
     const QString below = normal + u'\\';
-    return std::any_of(Keys.begin(), Keys.end(), [&](const TRegKey& key) {
+    return std::any_of(Keys.begin(), Keys.end(), [&](const TStoreKey& key) {
         return SameName(key.Path, normal) || key.Path.startsWith(below, Qt::CaseInsensitive);
     });
 }
 
-const TRegKey* TSettingsTree::FindKey(const QString& path) const {
+const TStoreKey* TSettingsTree::FindKey(const QString& path) const {
     const QString normal = NormalKeyPath(path);
-    for (const TRegKey& key : Keys)
+    for (const TStoreKey& key : Keys)
         if (SameName(key.Path, normal))
             return &key;
     return nullptr;
 }
 
-TRegKey* TSettingsTree::FindKey(const QString& path) {
-    return const_cast<TRegKey*>(std::as_const(*this).FindKey(path));
+TStoreKey* TSettingsTree::FindKey(const QString& path) {
+    return const_cast<TStoreKey*>(std::as_const(*this).FindKey(path));
 }
 
-TRegKey& TSettingsTree::CreateKey(const QString& path) {
-    if (TRegKey* key = FindKey(path))
+TStoreKey& TSettingsTree::CreateKey(const QString& path) {
+    if (TStoreKey* key = FindKey(path))
         return *key;
     Keys.append({NormalKeyPath(path), {}});
     return Keys.last();
@@ -234,7 +234,7 @@ TRegKey& TSettingsTree::CreateKey(const QString& path) {
 void TSettingsTree::DeleteKeyTree(const QString& path) {
     const QString normal = NormalKeyPath(path);
     const QString below = normal + u'\\';
-    Keys.removeIf([&](const TRegKey& key) {
+    Keys.removeIf([&](const TStoreKey& key) {
         return SameName(key.Path, normal) || key.Path.startsWith(below, Qt::CaseInsensitive);
     });
 }

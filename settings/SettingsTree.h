@@ -10,21 +10,21 @@
 
 // A stored value is a text or a 32-bit signed integer. The two never stand in for each other:
 // a text "5" is not an integer, as in the registry the store's layout comes from.
-using TRegData = std::variant<QString, int32_t>;
+using TStoreData = std::variant<QString, int32_t>;
 
-struct TRegValue {
+struct TStoreValue {
     QString Name;
-    TRegData Data;
+    TStoreData Data;
 };
 
 // One key of the store with its values, in the order they were first written. Value names
 // match without regard to letter case; the spelling written first is kept.
-struct TRegKey {
+struct TStoreKey {
     QString Path; // as NormalKeyPath gives it
-    QList<TRegValue> Values;
+    QList<TStoreValue> Values;
 
-    const TRegData* Find(const QString& name) const;
-    void Set(const QString& name, const TRegData& data);
+    const TStoreData* Find(const QString& name) const;
+    void Set(const QString& name, const TStoreData& data);
 };
 
 // The content of one settings file: keys, each holding typed values. Key paths match without
@@ -51,15 +51,15 @@ public:
 
     // True when the key or any key below it exists.
     bool HoldsKey(const QString& path) const;
-    const TRegKey* FindKey(const QString& path) const;
-    TRegKey* FindKey(const QString& path);
+    const TStoreKey* FindKey(const QString& path) const;
+    TStoreKey* FindKey(const QString& path);
     // The key, created without values when it does not exist.
-    TRegKey& CreateKey(const QString& path);
+    TStoreKey& CreateKey(const QString& path);
     // Removes the key and every key below it.
     void DeleteKeyTree(const QString& path);
 
 private:
-    QList<TRegKey> Keys;
+    QList<TStoreKey> Keys;
 };
 
 // The one spelling of a key path the tree uses: backslash-separated, without leading, trailing

@@ -1,30 +1,31 @@
 #include "settings/StoredValues.h"
 
-bool TRegStoredValues::GetRegInteger(int32_t& Int, const QString& EndPath,
-                                     const QString& RegValue) const {
-    return Reg.GetRegInteger(Int, EndPath, RegValue);
+bool TStoreStoredValues::ReadInteger(int32_t& Int, const QString& EndPath,
+                                     const QString& ValueName) const {
+    return Reg.ReadInteger(Int, EndPath, ValueName);
 }
 
-bool TRegStoredValues::SetRegInteger(int32_t Int, const QString& EndPath, const QString& RegValue) {
-    return Reg.SetRegInteger(Int, EndPath, RegValue);
+bool TStoreStoredValues::WriteInteger(int32_t Int, const QString& EndPath,
+                                      const QString& ValueName) {
+    return Reg.WriteInteger(Int, EndPath, ValueName);
 }
 
-QString TRegStoredValues::GetRegString(const QString& EndPath, const QString& RegValue) const {
-    return Reg.GetRegString(EndPath, RegValue);
+QString TStoreStoredValues::ReadText(const QString& EndPath, const QString& ValueName) const {
+    return Reg.ReadText(EndPath, ValueName);
 }
 
-bool TRegStoredValues::SetRegString(const QString& Str, const QString& EndPath,
-                                    const QString& RegValue) {
-    return Reg.SetRegString(Str, EndPath, RegValue);
+bool TStoreStoredValues::WriteText(const QString& Str, const QString& EndPath,
+                                   const QString& ValueName) {
+    return Reg.WriteText(Str, EndPath, ValueName);
 }
 
-QString TMemoryStoredValues::Name(const QString& EndPath, const QString& RegValue) {
-    return (EndPath + QLatin1Char('|') + RegValue).toLower();
+QString TMemoryStoredValues::Name(const QString& EndPath, const QString& ValueName) {
+    return (EndPath + QLatin1Char('|') + ValueName).toLower();
 }
 
-bool TMemoryStoredValues::GetRegInteger(int32_t& Int, const QString& EndPath,
-                                        const QString& RegValue) const {
-    const auto found = Values.constFind(Name(EndPath, RegValue));
+bool TMemoryStoredValues::ReadInteger(int32_t& Int, const QString& EndPath,
+                                      const QString& ValueName) const {
+    const auto found = Values.constFind(Name(EndPath, ValueName));
     const int32_t* value = found == Values.cend() ? nullptr : std::get_if<int32_t>(&*found);
     if (!value)
         return false;
@@ -32,20 +33,20 @@ bool TMemoryStoredValues::GetRegInteger(int32_t& Int, const QString& EndPath,
     return true;
 }
 
-bool TMemoryStoredValues::SetRegInteger(int32_t Int, const QString& EndPath,
-                                        const QString& RegValue) {
-    Values.insert(Name(EndPath, RegValue), Int);
+bool TMemoryStoredValues::WriteInteger(int32_t Int, const QString& EndPath,
+                                       const QString& ValueName) {
+    Values.insert(Name(EndPath, ValueName), Int);
     return true;
 }
 
-QString TMemoryStoredValues::GetRegString(const QString& EndPath, const QString& RegValue) const {
-    const auto found = Values.constFind(Name(EndPath, RegValue));
+QString TMemoryStoredValues::ReadText(const QString& EndPath, const QString& ValueName) const {
+    const auto found = Values.constFind(Name(EndPath, ValueName));
     const QString* text = found == Values.cend() ? nullptr : std::get_if<QString>(&*found);
     return text ? *text : QString();
 }
 
-bool TMemoryStoredValues::SetRegString(const QString& Str, const QString& EndPath,
-                                       const QString& RegValue) {
-    Values.insert(Name(EndPath, RegValue), Str);
+bool TMemoryStoredValues::WriteText(const QString& Str, const QString& EndPath,
+                                    const QString& ValueName) {
+    Values.insert(Name(EndPath, ValueName), Str);
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/RegRoutines.h"
+#include "settings/SettingsStore.h"
 #include "settings/SettingsTree.h"
 
 #include <QHash>
@@ -8,48 +8,46 @@
 
 #include <cstdint>
 
-// The stored values a page or dialog reads and writes, addressed as in TRegRoutines. The
+// The stored values a page or dialog reads and writes, addressed as in TSettingsStore. The
 // window keeps them in the user's settings store; the tests and the command-line tool keep
 // them in memory, so they never touch a user's settings.
 class TStoredValues {
 public:
     virtual ~TStoredValues() = default;
     // True with Int set when the value exists as an integer; otherwise false, Int unchanged.
-    virtual bool GetRegInteger(int32_t& Int, const QString& EndPath,
-                               const QString& RegValue) const = 0;
-    virtual bool SetRegInteger(int32_t Int, const QString& EndPath, const QString& RegValue) = 0;
+    virtual bool ReadInteger(int32_t& Int, const QString& EndPath,
+                             const QString& ValueName) const = 0;
+    virtual bool WriteInteger(int32_t Int, const QString& EndPath, const QString& ValueName) = 0;
     // Empty when the value is missing or no text.
-    virtual QString GetRegString(const QString& EndPath, const QString& RegValue) const = 0;
-    virtual bool SetRegString(const QString& Str, const QString& EndPath,
-                              const QString& RegValue) = 0;
+    virtual QString ReadText(const QString& EndPath, const QString& ValueName) const = 0;
+    virtual bool WriteText(const QString& Str, const QString& EndPath,
+                           const QString& ValueName) = 0;
 };
 
 // The user's settings store, in the files `Roots` names.
-class TRegStoredValues : public TStoredValues {
+class TStoreStoredValues : public TStoredValues {
 public:
-    explicit TRegStoredValues(const TSettingsRoots& Roots) : Reg(Roots) {}
+    explicit TStoreStoredValues(const TSettingsRoots& Roots) : Reg(Roots) {}
 
-    bool GetRegInteger(int32_t& Int, const QString& EndPath,
-                       const QString& RegValue) const override;
-    bool SetRegInteger(int32_t Int, const QString& EndPath, const QString& RegValue) override;
-    QString GetRegString(const QString& EndPath, const QString& RegValue) const override;
-    bool SetRegString(const QString& Str, const QString& EndPath, const QString& RegValue) override;
+    bool ReadInteger(int32_t& Int, const QString& EndPath, const QString& ValueName) const override;
+    bool WriteInteger(int32_t Int, const QString& EndPath, const QString& ValueName) override;
+    QString ReadText(const QString& EndPath, const QString& ValueName) const override;
+    bool WriteText(const QString& Str, const QString& EndPath, const QString& ValueName) override;
 
 private:
-    TRegRoutines Reg;
+    TSettingsStore Reg;
 };
 
 // Values that live as long as this object. Names match without regard to letter case, as in
 // the settings store; every write succeeds.
 class TMemoryStoredValues : public TStoredValues {
 public:
-    bool GetRegInteger(int32_t& Int, const QString& EndPath,
-                       const QString& RegValue) const override;
-    bool SetRegInteger(int32_t Int, const QString& EndPath, const QString& RegValue) override;
-    QString GetRegString(const QString& EndPath, const QString& RegValue) const override;
-    bool SetRegString(const QString& Str, const QString& EndPath, const QString& RegValue) override;
+    bool ReadInteger(int32_t& Int, const QString& EndPath, const QString& ValueName) const override;
+    bool WriteInteger(int32_t Int, const QString& EndPath, const QString& ValueName) override;
+    QString ReadText(const QString& EndPath, const QString& ValueName) const override;
+    bool WriteText(const QString& Str, const QString& EndPath, const QString& ValueName) override;
 
 private:
-    static QString Name(const QString& EndPath, const QString& RegValue);
-    QHash<QString, TRegData> Values;
+    static QString Name(const QString& EndPath, const QString& ValueName);
+    QHash<QString, TStoreData> Values;
 };

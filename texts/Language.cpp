@@ -25,11 +25,11 @@ TLanguagePageType TLanguage::GetLastLanguagePage() const {
     return LastLanguagePage;
 }
 
-QString TLanguage::GetTxt(const TTxtNoStr& TxtNoStr) const {
+QString TLanguage::GetTxt(const TTextKey& TxtNoStr) const {
     return FindText(Texts, TxtNoStr);
 }
 
-QString FindText(const QStringList& Lines, const TTxtNoStr& Key) {
+QString FindText(const QStringList& Lines, const TTextKey& Key) {
     for (const QString& line : Lines) {
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0)

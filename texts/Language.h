@@ -6,12 +6,12 @@
 #include <QStringList>
 
 // A text key: at most 4 characters; a longer key is cut to its first 4.
-class TTxtNoStr {
+class TTextKey {
 public:
     static constexpr qsizetype MaxLength = 4;
 
-    TTxtNoStr(const QString& key) : Key(key.left(MaxLength)) {}
-    TTxtNoStr(const char* key) : TTxtNoStr(QString::fromUtf8(key)) {}
+    TTextKey(const QString& key) : Key(key.left(MaxLength)) {}
+    TTextKey(const char* key) : TTextKey(QString::fromUtf8(key)) {}
     const QString& str() const { return Key; }
 
 private:
@@ -36,7 +36,7 @@ public:
     TLanguagePageType GetLastLanguagePage() const;
 
     // The text of TxtNoStr in the loaded page, by the rules of FindText.
-    QString GetTxt(const TTxtNoStr& TxtNoStr) const;
+    QString GetTxt(const TTextKey& TxtNoStr) const;
 
 private:
     QStringList Texts;
@@ -47,4 +47,4 @@ private:
 // The text after the first "=" of the first line whose part before its first "=" equals Key
 // (letter case ignored), cut to 255 characters. Later lines with the same key are never
 // reached; a line without "=" never matches. A missing key and an empty text both give "".
-QString FindText(const QStringList& Lines, const TTxtNoStr& Key);
+QString FindText(const QStringList& Lines, const TTextKey& Key);

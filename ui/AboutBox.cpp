@@ -18,43 +18,43 @@ const QString AboutVersionNumber = QStringLiteral("2.03");
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* Parent)
-    : QDialog(Parent), plAbout(new QFrame(this)), ProgramIcon(new QLabel(plAbout)),
-      lbAboutProductName(NewLabel(QStringLiteral("lbAboutProductName"), plAbout)),
-      lbAboutVersion(NewLabel(QStringLiteral("lbAboutVersion"), plAbout)),
-      lbAboutCopyright(NewLabel(QStringLiteral("lbAboutCopyright"), plAbout)),
-      lbAboutComments1(NewLabel(QStringLiteral("lbAboutComments1"), plAbout)),
-      lbAboutComments2(NewLabel(QStringLiteral("lbAboutComments2"), plAbout)),
+    : QDialog(Parent), AboutPanel(new QFrame(this)), ProgramIcon(new QLabel(AboutPanel)),
+      ProductNameLabel(NewLabel(QStringLiteral("lbAboutProductName"), AboutPanel)),
+      VersionLabel(NewLabel(QStringLiteral("lbAboutVersion"), AboutPanel)),
+      CopyrightLabel(NewLabel(QStringLiteral("lbAboutCopyright"), AboutPanel)),
+      CommentLabel1(NewLabel(QStringLiteral("lbAboutComments1"), AboutPanel)),
+      CommentLabel2(NewLabel(QStringLiteral("lbAboutComments2"), AboutPanel)),
       OKButton(NewButton(QStringLiteral("OKButton"), this)) {
     setObjectName(QStringLiteral("AboutBox"));
     setModal(true);
-    plAbout->setObjectName(QStringLiteral("plAbout"));
-    plAbout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    plAbout->setLineWidth(2);
+    AboutPanel->setObjectName(QStringLiteral("plAbout"));
+    AboutPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    AboutPanel->setLineWidth(2);
     // The panel is white whatever its parent's colour.
-    QPalette white = plAbout->palette();
+    QPalette white = AboutPanel->palette();
     white.setColor(QPalette::Window, Qt::white);
-    plAbout->setPalette(white);
-    plAbout->setAutoFillBackground(true);
+    AboutPanel->setPalette(white);
+    AboutPanel->setAutoFillBackground(true);
 
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setPixmap(LogoPixmap(QSize(220, 56)));
     ProgramIcon->setAlignment(Qt::AlignCenter);
-    for (QLabel* label : {lbAboutProductName, lbAboutVersion, lbAboutCopyright, lbAboutComments1,
-                          lbAboutComments2}) {
+    for (QLabel* label :
+         {ProductNameLabel, VersionLabel, CopyrightLabel, CommentLabel1, CommentLabel2}) {
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
     }
-    lbAboutComments1->setWordWrap(true);
-    lbAboutComments2->setWordWrap(true);
+    CommentLabel1->setWordWrap(true);
+    CommentLabel2->setWordWrap(true);
 
-    auto* panel = new QVBoxLayout(plAbout);
+    auto* panel = new QVBoxLayout(AboutPanel);
     panel->setContentsMargins(24, 20, 24, 20);
     panel->setSpacing(8);
     panel->addWidget(ProgramIcon);
     panel->addSpacing(8);
     for (QLabel* label :
-         {lbAboutProductName, lbAboutVersion, lbAboutCopyright, lbAboutComments1, lbAboutComments2})
+         {ProductNameLabel, VersionLabel, CopyrightLabel, CommentLabel1, CommentLabel2})
         panel->addWidget(label);
 
     OKButton->setText(QStringLiteral("OK"));
@@ -62,7 +62,7 @@ TAboutBox::TAboutBox(QWidget* Parent)
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(plAbout);
+    layout->addWidget(AboutPanel);
     layout->addWidget(OKButton, 0, Qt::AlignHCenter);
     // A fixed border: the box takes the size its contents need and cannot be resized.
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -71,11 +71,11 @@ TAboutBox::TAboutBox(QWidget* Parent)
 void TAboutBox::PrepareToShow(TLanguage& TheLanguage) {
     TheLanguage.NewPageText(AboutSec);
     setWindowTitle(RemoveAmpersands(TheLanguage.GetTxt("1")));
-    lbAboutProductName->setText(ProductName);
-    lbAboutVersion->setText(TheLanguage.GetTxt("3") + QLatin1Char(' ') + AboutVersionNumber);
-    lbAboutCopyright->setText(TheLanguage.GetTxt("5"));
-    lbAboutComments1->clear();
-    lbAboutComments2->clear();
+    ProductNameLabel->setText(ProductName);
+    VersionLabel->setText(TheLanguage.GetTxt("3") + QLatin1Char(' ') + AboutVersionNumber);
+    CopyrightLabel->setText(TheLanguage.GetTxt("5"));
+    CommentLabel1->clear();
+    CommentLabel2->clear();
 }
 
 void TAboutBox::ShowModal(TLanguage& TheLanguage) {

@@ -20,12 +20,12 @@ public:
     // Prepares the box, shows it in the middle of the screen and waits until it is closed.
     void ShowModal(TLanguage& TheLanguage);
 
-    QFrame* plAbout;
+    QFrame* AboutPanel;
     QLabel* ProgramIcon;
-    QLabel* lbAboutProductName;
-    QLabel* lbAboutVersion;
-    QLabel* lbAboutCopyright;
-    QLabel* lbAboutComments1;
-    QLabel* lbAboutComments2;
+    QLabel* ProductNameLabel;
+    QLabel* VersionLabel;
+    QLabel* CopyrightLabel;
+    QLabel* CommentLabel1;
+    QLabel* CommentLabel2;
     QPushButton* OKButton;
 };

@@ -18,18 +18,18 @@ TDimensionsPage::TDimensionsPage(QWidget* Parent) : TPageWidget(Parent) {
     NewButtons();
 
     auto* left = new QVBoxLayout;
-    left->addWidget(gbDimensionChoice);
-    left->addWidget(plDimTg);
+    left->addWidget(DimensionSeriesGroup);
+    left->addWidget(DrawingPanel);
     left->addStretch(1);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(14);
     columns->addLayout(left, 2);
-    columns->addWidget(gbDimensionData, 3, Qt::AlignTop);
+    columns->addWidget(DimensionDataGroup, 3, Qt::AlignTop);
 
     auto* footer = new TPageFooter(QStringLiteral("lbPage3CpyRights"),
                                    QStringLiteral("pnlEngineeringSuccessPage3"), this);
-    lbPage3CpyRights = footer->Rights;
-    pnlEngineeringSuccessPage3 = footer->Slogan;
+    DimensionsPageRights = footer->Rights;
+    DimensionsPageSlogan = footer->Slogan;
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(columns);
@@ -38,55 +38,57 @@ TDimensionsPage::TDimensionsPage(QWidget* Parent) : TPageWidget(Parent) {
 }
 
 void TDimensionsPage::NewChoice() {
-    gbDimensionChoice = NewGroup(QStringLiteral("gbDimensionChoice"), this);
-    rbACCooler = NewRadio(QStringLiteral("rbACCooler"), gbDimensionChoice);
-    rbDCCooler = NewRadio(QStringLiteral("rbDCCooler"), gbDimensionChoice);
-    rbCoolerSystem = NewRadio(QStringLiteral("rbCoolerSystem"), gbDimensionChoice);
-    rbVCSCooler = NewRadio(QStringLiteral("rbVCSCooler"), gbDimensionChoice);
-    cbDimension = NewList(QStringLiteral("cbDimension"), {}, gbDimensionChoice);
-    auto* layout = new QVBoxLayout(gbDimensionChoice);
-    for (QRadioButton* button : {rbACCooler, rbDCCooler, rbCoolerSystem, rbVCSCooler})
+    DimensionSeriesGroup = NewGroup(QStringLiteral("gbDimensionChoice"), this);
+    AcMotorDimensionsButton = NewRadio(QStringLiteral("rbACCooler"), DimensionSeriesGroup);
+    DcMotorDimensionsButton = NewRadio(QStringLiteral("rbDCCooler"), DimensionSeriesGroup);
+    HydraulicMotorDimensionsButton =
+        NewRadio(QStringLiteral("rbCoolerSystem"), DimensionSeriesGroup);
+    CoolingSystemDimensionsButton = NewRadio(QStringLiteral("rbVCSCooler"), DimensionSeriesGroup);
+    DimensionModelList = NewList(QStringLiteral("cbDimension"), {}, DimensionSeriesGroup);
+    auto* layout = new QVBoxLayout(DimensionSeriesGroup);
+    for (QRadioButton* button : {AcMotorDimensionsButton, DcMotorDimensionsButton,
+                                 HydraulicMotorDimensionsButton, CoolingSystemDimensionsButton})
         layout->addWidget(button);
     layout->addSpacing(4);
-    layout->addWidget(cbDimension);
+    layout->addWidget(DimensionModelList);
 }
 
 void TDimensionsPage::NewData() {
-    gbDimensionData = NewGroup(QStringLiteral("gbDimensionData"), this);
-    lbEnginPower = NewLabel(QStringLiteral("lbEnginPower"), gbDimensionData);
-    lbWeight = NewLabel(QStringLiteral("lbWeight"), gbDimensionData);
-    lbCoolerArea = NewLabel(QStringLiteral("lbCoolerArea"), gbDimensionData);
-    lbOilVolume = NewLabel(QStringLiteral("lbOilVolume"), gbDimensionData);
-    lbDimensionText1 = NewLabel(QStringLiteral("lbDimensionText1"), gbDimensionData);
-    lbDimensionText2 = NewLabel(QStringLiteral("lbDimensionText2"), gbDimensionData);
-    lbDimensionText3 = NewLabel(QStringLiteral("lbDimensionText3"), gbDimensionData);
-    lbCoolerArea->hide();
-    lbOilVolume->hide();
-    for (QLabel* note : {lbDimensionText1, lbDimensionText2, lbDimensionText3})
+    DimensionDataGroup = NewGroup(QStringLiteral("gbDimensionData"), this);
+    MotorPowerLabel = NewLabel(QStringLiteral("lbEnginPower"), DimensionDataGroup);
+    WeightLabel = NewLabel(QStringLiteral("lbWeight"), DimensionDataGroup);
+    CoolingAreaLabel = NewLabel(QStringLiteral("lbCoolerArea"), DimensionDataGroup);
+    OilVolumeLabel = NewLabel(QStringLiteral("lbOilVolume"), DimensionDataGroup);
+    DimensionNote1 = NewLabel(QStringLiteral("lbDimensionText1"), DimensionDataGroup);
+    DimensionNote2 = NewLabel(QStringLiteral("lbDimensionText2"), DimensionDataGroup);
+    DimensionNote3 = NewLabel(QStringLiteral("lbDimensionText3"), DimensionDataGroup);
+    CoolingAreaLabel->hide();
+    OilVolumeLabel->hide();
+    for (QLabel* note : {DimensionNote1, DimensionNote2, DimensionNote3})
         note->setWordWrap(true);
 
-    auto* layout = new QVBoxLayout(gbDimensionData);
+    auto* layout = new QVBoxLayout(DimensionDataGroup);
     layout->setSpacing(3);
-    for (QLabel* line : {lbEnginPower, lbWeight, lbCoolerArea, lbOilVolume})
+    for (QLabel* line : {MotorPowerLabel, WeightLabel, CoolingAreaLabel, OilVolumeLabel})
         layout->addWidget(line);
     layout->addSpacing(14);
     // The two free-space lines are one sentence split in two; they read as one paragraph.
-    layout->addWidget(lbDimensionText1);
+    layout->addWidget(DimensionNote1);
     layout->addSpacing(6);
-    layout->addWidget(lbDimensionText2);
-    layout->addWidget(lbDimensionText3);
+    layout->addWidget(DimensionNote2);
+    layout->addWidget(DimensionNote3);
 }
 
 void TDimensionsPage::NewButtons() {
-    plDimTg = new QFrame(this);
-    plDimTg->setObjectName(QStringLiteral("plDimTg"));
-    btPdfFile = NewButton(QStringLiteral("btPdfFile"), plDimTg);
-    btCodeKey = NewButton(QStringLiteral("btCodeKey"), plDimTg);
-    btVhmMotorData = NewButton(QStringLiteral("btVhmMotorData"), plDimTg);
-    btVhmMotorData->hide();
-    auto* layout = new QHBoxLayout(plDimTg);
+    DrawingPanel = new QFrame(this);
+    DrawingPanel->setObjectName(QStringLiteral("plDimTg"));
+    DataSheetButton = NewButton(QStringLiteral("btPdfFile"), DrawingPanel);
+    OrderingKeyButton = NewButton(QStringLiteral("btCodeKey"), DrawingPanel);
+    HydraulicMotorDataButton = NewButton(QStringLiteral("btVhmMotorData"), DrawingPanel);
+    HydraulicMotorDataButton->hide();
+    auto* layout = new QHBoxLayout(DrawingPanel);
     layout->setContentsMargins(0, 6, 0, 0);
-    for (QPushButton* button : {btPdfFile, btCodeKey, btVhmMotorData}) {
+    for (QPushButton* button : {DataSheetButton, OrderingKeyButton, HydraulicMotorDataButton}) {
         button->setMinimumWidth(120);
         layout->addWidget(button);
     }

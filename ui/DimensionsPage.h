@@ -19,29 +19,29 @@ class TDimensionsPage : public TPageWidget {
 public:
     explicit TDimensionsPage(QWidget* Parent);
 
-    QGroupBox* gbDimensionChoice;
-    QRadioButton* rbACCooler;
-    QRadioButton* rbDCCooler;
-    QRadioButton* rbCoolerSystem;
-    QRadioButton* rbVCSCooler;
-    QComboBox* cbDimension;
+    QGroupBox* DimensionSeriesGroup;
+    QRadioButton* AcMotorDimensionsButton;
+    QRadioButton* DcMotorDimensionsButton;
+    QRadioButton* HydraulicMotorDimensionsButton;
+    QRadioButton* CoolingSystemDimensionsButton;
+    QComboBox* DimensionModelList;
 
-    QGroupBox* gbDimensionData;
-    QLabel* lbEnginPower;
-    QLabel* lbWeight;
-    QLabel* lbCoolerArea; // kept up to date but never shown
-    QLabel* lbOilVolume;  // kept up to date but never shown
-    QLabel* lbDimensionText1;
-    QLabel* lbDimensionText2;
-    QLabel* lbDimensionText3;
+    QGroupBox* DimensionDataGroup;
+    QLabel* MotorPowerLabel;
+    QLabel* WeightLabel;
+    QLabel* CoolingAreaLabel; // kept up to date but never shown
+    QLabel* OilVolumeLabel;   // kept up to date but never shown
+    QLabel* DimensionNote1;
+    QLabel* DimensionNote2;
+    QLabel* DimensionNote3;
 
-    QFrame* plDimTg;
-    QPushButton* btPdfFile;
-    QPushButton* btCodeKey;
-    QPushButton* btVhmMotorData; // shown for the hydraulic-motor series only
+    QFrame* DrawingPanel;
+    QPushButton* DataSheetButton;
+    QPushButton* OrderingKeyButton;
+    QPushButton* HydraulicMotorDataButton; // shown for the hydraulic-motor series only
 
-    QLabel* lbPage3CpyRights;
-    TSloganPanel* pnlEngineeringSuccessPage3;
+    QLabel* DimensionsPageRights;
+    TSloganPanel* DimensionsPageSlogan;
 
 private:
     void NewChoice();

@@ -2,7 +2,7 @@
 
 #include "ui/QtSelectionView.h"
 
-TDimensionsPageLogic::TDimensionsPageLogic(TfKylvane& Window, TQtSelectionView& SelectionView)
+TDimensionsPageLogic::TDimensionsPageLogic(TMainWindow& Window, TQtSelectionView& SelectionView)
     : View(Window) {
     SelectionView.OnShowDimensionSeries = [this](TCoolerType Series) {
         View.Controller().ShowDimensionSeries(Series);

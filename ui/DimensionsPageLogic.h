@@ -3,7 +3,7 @@
 #include "ui/PageInputs.h"
 #include "ui/QtDimensionsView.h"
 
-class TfKylvane;
+class TMainWindow;
 class TQtSelectionView;
 
 // The dimensions page's logic as the window registers it: the page wired to the dimensions
@@ -11,7 +11,7 @@ class TQtSelectionView;
 // and restore of the page's series and model.
 class TDimensionsPageLogic : public TPageInputs {
 public:
-    TDimensionsPageLogic(TfKylvane& Window, TQtSelectionView& SelectionView);
+    TDimensionsPageLogic(TMainWindow& Window, TQtSelectionView& SelectionView);
 
     void StoreInputs() override;
     void RestoreInputs() override;

@@ -85,13 +85,13 @@ THeatLoadPage::THeatLoadPage(QWidget* Parent) : TPageWidget(Parent) {
           cbUnitlResultHeatDissi})
         units->setFocusPolicy(Qt::ClickFocus);
 
-    btCalculateHeatDissi = NewButton(QStringLiteral("btCalculateHeatDissi"), this);
-    bbtReset = NewButton(QStringLiteral("bbtReset"), this);
-    bbtReset->setIcon(ResetIcon());
-    bbtReset->setIconSize(QSize(24, 24));
+    CalculateHeatLoadButton = NewButton(QStringLiteral("btCalculateHeatDissi"), this);
+    ResetButton = NewButton(QStringLiteral("bbtReset"), this);
+    ResetButton->setIcon(ResetIcon());
+    ResetButton->setIconSize(QSize(24, 24));
 
     auto* resultColumn = new QVBoxLayout;
-    resultColumn->addWidget(btCalculateHeatDissi, 0, Qt::AlignLeft);
+    resultColumn->addWidget(CalculateHeatLoadButton, 0, Qt::AlignLeft);
     resultColumn->addWidget(gbResultlHeatDissi);
     resultColumn->addStretch(1);
 
@@ -105,27 +105,26 @@ THeatLoadPage::THeatLoadPage(QWidget* Parent) : TPageWidget(Parent) {
 
     auto* footer = new TPageFooter(QStringLiteral("lbPage2CpyRights"),
                                    QStringLiteral("pnlEngineeringSuccessPage2"), this);
-    lbPage2CpyRights = footer->Rights;
-    pnlEngineeringSuccessPage2 = footer->Slogan;
+    HeatLoadPageRights = footer->Rights;
+    HeatLoadPageSlogan = footer->Slogan;
 
     auto* page = new QVBoxLayout(this);
-    page->addWidget(gbTextFrameHeatDissi);
+    page->addWidget(ExplanationGroup);
     page->addSpacing(6);
     page->addLayout(columns);
     page->addStretch(1);
-    page->addWidget(bbtReset, 0, Qt::AlignLeft);
+    page->addWidget(ResetButton, 0, Qt::AlignLeft);
     page->addWidget(footer);
 }
 
 void THeatLoadPage::NewDescription() {
-    gbTextFrameHeatDissi = NewGroup(QStringLiteral("gbTextFrameHeatDissi"), this);
-    auto* lines = new QVBoxLayout(gbTextFrameHeatDissi);
+    ExplanationGroup = NewGroup(QStringLiteral("gbTextFrameHeatDissi"), this);
+    auto* lines = new QVBoxLayout(ExplanationGroup);
     lines->setSpacing(1);
     int number = 0;
-    for (QLabel** line : {&lbFreeTextHeatDissi1, &lbFreeTextHeatDissi2, &lbFreeTextHeatDissi3,
-                          &lbFreeTextHeatDissi4, &lbFreeTextHeatDissi5, &lbFreeTextHeatDissi6}) {
-        *line =
-            NewLabel(QStringLiteral("lbFreeTextHeatDissi%1").arg(++number), gbTextFrameHeatDissi);
+    for (QLabel** line : {&Explanation1, &Explanation2, &Explanation3, &Explanation4, &Explanation5,
+                          &Explanation6}) {
+        *line = NewLabel(QStringLiteral("lbFreeTextHeatDissi%1").arg(++number), ExplanationGroup);
         lines->addWidget(*line);
     }
 }

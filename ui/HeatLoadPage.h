@@ -17,13 +17,13 @@ class THeatLoadPage : public TPageWidget {
 public:
     explicit THeatLoadPage(QWidget* Parent);
 
-    QGroupBox* gbTextFrameHeatDissi;
-    QLabel* lbFreeTextHeatDissi1;
-    QLabel* lbFreeTextHeatDissi2;
-    QLabel* lbFreeTextHeatDissi3;
-    QLabel* lbFreeTextHeatDissi4;
-    QLabel* lbFreeTextHeatDissi5;
-    QLabel* lbFreeTextHeatDissi6;
+    QGroupBox* ExplanationGroup;
+    QLabel* Explanation1;
+    QLabel* Explanation2;
+    QLabel* Explanation3;
+    QLabel* Explanation4;
+    QLabel* Explanation5;
+    QLabel* Explanation6;
 
     QGroupBox* gbOilVolumeHeatDissi;
     QLineEdit* edValueOilVolumeHeatDissi;
@@ -47,11 +47,11 @@ public:
     QLineEdit* edValueResultHeatDissi;
     QComboBox* cbUnitlResultHeatDissi;
 
-    QPushButton* btCalculateHeatDissi;
-    QPushButton* bbtReset;
+    QPushButton* CalculateHeatLoadButton;
+    QPushButton* ResetButton;
 
-    QLabel* lbPage2CpyRights;
-    TSloganPanel* pnlEngineeringSuccessPage2;
+    QLabel* HeatLoadPageRights;
+    TSloganPanel* HeatLoadPageSlogan;
 
 private:
     void NewDescription();

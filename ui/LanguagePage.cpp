@@ -12,33 +12,33 @@
 #include <algorithm>
 
 TLanguagePage::TLanguagePage(QWidget* Parent)
-    : TPageWidget(Parent), gbLanguage(NewGroup(QStringLiteral("gbLanguage"), this)),
-      rbEnglish(NewRadio(QStringLiteral("rbEnglish"), gbLanguage)),
-      rbDeutsch(NewRadio(QStringLiteral("rbDeutsch"), gbLanguage)),
-      rbDutch(NewRadio(QStringLiteral("rbDutch"), gbLanguage)),
-      rbFrance(NewRadio(QStringLiteral("rbFrance"), gbLanguage)),
-      rbPolsky(NewRadio(QStringLiteral("rbPolsky"), gbLanguage)),
-      rbSwedish(NewRadio(QStringLiteral("rbSwedish"), gbLanguage)),
-      rbDanish(NewRadio(QStringLiteral("rbDanish"), gbLanguage)),
-      rbFinnish(NewRadio(QStringLiteral("rbFinnish"), gbLanguage)),
-      rbItalian(NewRadio(QStringLiteral("rbItalian"), gbLanguage)),
-      rbSpanish(NewRadio(QStringLiteral("rbSpanish"), gbLanguage)),
-      rbCheckish(NewRadio(QStringLiteral("rbCheckish"), gbLanguage)),
-      rbNorwegian(NewRadio(QStringLiteral("rbNorwegian"), gbLanguage)),
-      LanguageButtons{{{rbEnglish, ENGLISH},
-                       {rbDeutsch, GERMAN},
-                       {rbDutch, DUTCH},
-                       {rbFrance, FRANCE},
-                       {rbPolsky, POLISH},
-                       {rbSwedish, SWEDISH},
-                       {rbDanish, DANISH},
-                       {rbFinnish, FINNISH},
-                       {rbItalian, ITALIAN},
-                       {rbSpanish, SPANISH},
-                       {rbCheckish, CHECKISH},
-                       {rbNorwegian, NORWEGIAN}}} {
+    : TPageWidget(Parent), LanguageGroup(NewGroup(QStringLiteral("gbLanguage"), this)),
+      EnglishButton(NewRadio(QStringLiteral("rbEnglish"), LanguageGroup)),
+      GermanButton(NewRadio(QStringLiteral("rbDeutsch"), LanguageGroup)),
+      DutchButton(NewRadio(QStringLiteral("rbDutch"), LanguageGroup)),
+      FrenchButton(NewRadio(QStringLiteral("rbFrance"), LanguageGroup)),
+      PolishButton(NewRadio(QStringLiteral("rbPolsky"), LanguageGroup)),
+      SwedishButton(NewRadio(QStringLiteral("rbSwedish"), LanguageGroup)),
+      DanishButton(NewRadio(QStringLiteral("rbDanish"), LanguageGroup)),
+      FinnishButton(NewRadio(QStringLiteral("rbFinnish"), LanguageGroup)),
+      ItalianButton(NewRadio(QStringLiteral("rbItalian"), LanguageGroup)),
+      SpanishButton(NewRadio(QStringLiteral("rbSpanish"), LanguageGroup)),
+      CzechButton(NewRadio(QStringLiteral("rbCheckish"), LanguageGroup)),
+      NorwegianButton(NewRadio(QStringLiteral("rbNorwegian"), LanguageGroup)),
+      LanguageButtons{{{EnglishButton, ENGLISH},
+                       {GermanButton, GERMAN},
+                       {DutchButton, DUTCH},
+                       {FrenchButton, FRENCH},
+                       {PolishButton, POLISH},
+                       {SwedishButton, SWEDISH},
+                       {DanishButton, DANISH},
+                       {FinnishButton, FINNISH},
+                       {ItalianButton, ITALIAN},
+                       {SpanishButton, SPANISH},
+                       {CzechButton, CZECH},
+                       {NorwegianButton, NORWEGIAN}}} {
     // One column; a language the edition does not offer leaves no gap.
-    auto* column = new QVBoxLayout(gbLanguage);
+    auto* column = new QVBoxLayout(LanguageGroup);
     column->setContentsMargins(32, 16, 48, 16);
     for (const TLanguageButton& entry : LanguageButtons) {
         column->addWidget(entry.Button);
@@ -51,12 +51,12 @@ TLanguagePage::TLanguagePage(QWidget* Parent)
 
     auto* footer = new TPageFooter(QStringLiteral("lbPage5CpyRights"),
                                    QStringLiteral("pnlEngineeringSuccessPage5"), this);
-    lbPage5CpyRights = footer->Rights;
-    pnlEngineeringSuccessPage5 = footer->Slogan;
+    LanguagePageRights = footer->Rights;
+    LanguagePageSlogan = footer->Slogan;
 
     auto* page = new QVBoxLayout(this);
     page->addStretch(2);
-    page->addWidget(gbLanguage, 0, Qt::AlignHCenter);
+    page->addWidget(LanguageGroup, 0, Qt::AlignHCenter);
     page->addStretch(3);
     page->addWidget(footer);
 }
@@ -65,12 +65,13 @@ QRadioButton* TLanguagePage::ButtonFor(int LanguageNumber) const {
     for (const TLanguageButton& entry : LanguageButtons)
         if (entry.Language == LanguageNumber && HasTextTables(entry.Language))
             return entry.Button;
-    return rbEnglish;
+    return EnglishButton;
 }
 
 void TLanguagePage::ShowEditionLanguages(bool USEdition) {
     for (const TLanguageButton& entry : LanguageButtons) {
-        const bool inEdition = !USEdition || entry.Button == rbEnglish || entry.Button == rbSpanish;
+        const bool inEdition =
+            !USEdition || entry.Button == EnglishButton || entry.Button == SpanishButton;
         entry.Button->setVisible(inEdition && HasTextTables(entry.Language));
     }
     if (USEdition)
@@ -80,16 +81,16 @@ void TLanguagePage::ShowEditionLanguages(bool USEdition) {
 void TLanguagePage::PlaceUSLanguageGroup() {
     // The US group has a fixed place on the page and fixed places for its two buttons, so it
     // leaves the layouts. The heights grow where the font needs more than the fixed 17 pixels.
-    if (QLayout* column = gbLanguage->layout()) {
-        layout()->removeWidget(gbLanguage);
+    if (QLayout* column = LanguageGroup->layout()) {
+        layout()->removeWidget(LanguageGroup);
         delete column;
     }
-    const int buttonHeight = std::max(17, rbEnglish->sizeHint().height());
-    rbEnglish->setGeometry(32, 40, 161, buttonHeight);
-    rbSpanish->setGeometry(256, 40, 161, buttonHeight);
-    gbLanguage->setGeometry(232, 258, 441, std::max(97, 40 + buttonHeight + 24));
+    const int buttonHeight = std::max(17, EnglishButton->sizeHint().height());
+    EnglishButton->setGeometry(32, 40, 161, buttonHeight);
+    SpanishButton->setGeometry(256, 40, 161, buttonHeight);
+    LanguageGroup->setGeometry(232, 258, 441, std::max(97, 40 + buttonHeight + 24));
     // Keep the page large enough that the footer stays clear of the group.
-    const QWidget* footer = lbPage5CpyRights->parentWidget();
-    setMinimumSize(gbLanguage->geometry().right() + 12,
-                   gbLanguage->geometry().bottom() + 24 + footer->sizeHint().height());
+    const QWidget* footer = LanguagePageRights->parentWidget();
+    setMinimumSize(LanguageGroup->geometry().right() + 12,
+                   LanguageGroup->geometry().bottom() + 24 + footer->sizeHint().height());
 }

@@ -26,28 +26,28 @@ class TLanguagePage : public TPageWidget {
 public:
     explicit TLanguagePage(QWidget* Parent);
 
-    QGroupBox* gbLanguage;
-    QRadioButton* rbEnglish;
-    QRadioButton* rbDeutsch;
-    QRadioButton* rbDutch;
-    QRadioButton* rbFrance;
-    QRadioButton* rbPolsky;
-    QRadioButton* rbSwedish;
-    QRadioButton* rbDanish;
-    QRadioButton* rbFinnish;
-    QRadioButton* rbItalian;
-    QRadioButton* rbSpanish;
-    QRadioButton* rbCheckish;
-    QRadioButton* rbNorwegian;
+    QGroupBox* LanguageGroup;
+    QRadioButton* EnglishButton;
+    QRadioButton* GermanButton;
+    QRadioButton* DutchButton;
+    QRadioButton* FrenchButton;
+    QRadioButton* PolishButton;
+    QRadioButton* SwedishButton;
+    QRadioButton* DanishButton;
+    QRadioButton* FinnishButton;
+    QRadioButton* ItalianButton;
+    QRadioButton* SpanishButton;
+    QRadioButton* CzechButton;
+    QRadioButton* NorwegianButton;
 
-    QLabel* lbPage5CpyRights;
-    TSloganPanel* pnlEngineeringSuccessPage5;
+    QLabel* LanguagePageRights;
+    TSloganPanel* LanguagePageSlogan;
 
     // The twelve buttons in the order of their caption keys 2 to 13.
     const std::array<TLanguageButton, 12>& Buttons() const { return LanguageButtons; }
 
     // The button of a stored language number; a number that names no button, or a language
-    // without texts, gives rbEnglish.
+    // without texts, gives EnglishButton.
     QRadioButton* ButtonFor(int LanguageNumber) const;
 
     // The European edition offers every language that has its texts; the US edition English

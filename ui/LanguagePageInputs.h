@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/RegRoutines.h"
+#include "settings/SettingsStore.h"
 #include "ui/PageInputs.h"
 
 class TLanguagePage;
@@ -18,5 +18,5 @@ public:
 
 private:
     TLanguagePage& Page;
-    TRegRoutines Reg;
+    TSettingsStore Reg;
 };

@@ -3,7 +3,7 @@
 #include "pages/dimensions/DimensionsTextKeys.h"
 #include "pages/heatload/HeatLoadTextKeys.h"
 #include "pages/selection/SelectionTextKeys.h"
-#include "settings/VersUnit.h"
+#include "settings/ProgramVersion.h"
 #include "texts/Language.h"
 #include "ui/DimensionsPage.h"
 #include "ui/HeatLoadPage.h"
@@ -36,35 +36,35 @@ enum TFileMenuItem : int {
     ExitItem = 8
 };
 
-void ApplyMainGroupTexts(TfKylvane& W, TLanguage& L) {
+void ApplyMainGroupTexts(TMainWindow& W, TLanguage& L) {
     L.NewPageText(MainGroup);
-    SetMainMenuCaptionWithHotkey(L.GetTxt("1"), W.mmKylvane, TopLevelItems, 0);
-    W.PageControl1->setTabText(StartPageIndex, L.GetTxt("10"));
-    W.PageControl1->setTabText(SelectionPageIndex, L.GetTxt("2"));
-    SetMenuCaptionWithHotkey(L.GetTxt("2"), W.mmFile, CoolerItem);
-    W.PageControl1->setTabText(HeatLoadPageIndex, L.GetTxt("3"));
-    SetMenuCaptionWithHotkey(L.GetTxt("3"), W.mmFile, PowerItem);
-    W.PageControl1->setTabText(DimensionsPageIndex, L.GetTxt("4"));
-    SetMenuCaptionWithHotkey(L.GetTxt("4"), W.mmFile, DimensionItem);
-    W.PageControl1->setTabText(LanguagePageIndex, L.GetTxt("6"));
-    SetMenuCaptionWithHotkey(L.GetTxt("6"), W.mmFile, LanguageItem);
-    SetMenuCaptionWithHotkey(L.GetTxt("7"), W.mmFile, PrintItem);
-    SetMenuCaptionWithHotkey(L.GetTxt("8"), W.mmFile, ExitItem);
+    SetMainMenuCaptionWithHotkey(L.GetTxt("1"), W.MenuBar, TopLevelItems, 0);
+    W.PageTabs->setTabText(StartPageIndex, L.GetTxt("10"));
+    W.PageTabs->setTabText(SelectionPageIndex, L.GetTxt("2"));
+    SetMenuCaptionWithHotkey(L.GetTxt("2"), W.FileMenu, CoolerItem);
+    W.PageTabs->setTabText(HeatLoadPageIndex, L.GetTxt("3"));
+    SetMenuCaptionWithHotkey(L.GetTxt("3"), W.FileMenu, PowerItem);
+    W.PageTabs->setTabText(DimensionsPageIndex, L.GetTxt("4"));
+    SetMenuCaptionWithHotkey(L.GetTxt("4"), W.FileMenu, DimensionItem);
+    W.PageTabs->setTabText(LanguagePageIndex, L.GetTxt("6"));
+    SetMenuCaptionWithHotkey(L.GetTxt("6"), W.FileMenu, LanguageItem);
+    SetMenuCaptionWithHotkey(L.GetTxt("7"), W.FileMenu, PrintItem);
+    SetMenuCaptionWithHotkey(L.GetTxt("8"), W.FileMenu, ExitItem);
 
-    W.TextVariables.AlterationsNoteStr = L.GetTxt(SelectionTextKey::AlterationsNote);
-    W.TextVariables.RpmTextStr =
+    W.TextVariables.AlterationsNote = L.GetTxt(SelectionTextKey::AlterationsNote);
+    W.TextVariables.RpmCaption =
         L.GetTxt(SelectionTextKey::RpmText).left(SelectionTextKey::RpmTextLength);
-    W.TextVariables.ThousandsReadingsStr = L.GetTxt(SelectionTextKey::ThousandsReadings);
-    W.VersUnit->SetMianGroupVersion(L.GetTxt(DimensionsTextKey::VersionWord));
+    W.TextVariables.ThousandsReadings = L.GetTxt(SelectionTextKey::ThousandsReadings);
+    W.VersUnit->SetVersionWord(L.GetTxt(DimensionsTextKey::VersionWord));
 
     const TSelectionPage& s = *W.SelectionPage;
-    s.gbMode->setTitle(L.GetTxt(SelectionTextKey::Mode));
-    s.rbFixedTemp->setText(L.GetTxt(SelectionTextKey::FixedTemp));
-    s.rbFixedPower->setText(L.GetTxt(SelectionTextKey::FixedPower));
-    SetMainMenuCaptionWithHotkey(L.GetTxt("11"), W.mmKylvane, TopLevelItems, 1);
+    s.ModeGroup->setTitle(L.GetTxt(SelectionTextKey::Mode));
+    s.HoldInletTempButton->setText(L.GetTxt(SelectionTextKey::FixedTemp));
+    s.HoldCoolingButton->setText(L.GetTxt(SelectionTextKey::FixedPower));
+    SetMainMenuCaptionWithHotkey(L.GetTxt("11"), W.MenuBar, TopLevelItems, 1);
 }
 
-void ApplySelectionPageTexts(TfKylvane& W, TLanguage& L) {
+void ApplySelectionPageTexts(TMainWindow& W, TLanguage& L) {
     using namespace SelectionTextKey;
     L.NewPageText(Page_1);
     TWindowTextVariables& texts = W.TextVariables;
@@ -72,46 +72,46 @@ void ApplySelectionPageTexts(TfKylvane& W, TLanguage& L) {
     const auto title = [&](QGroupBox* group, TSelectionGroup caption) {
         group->setTitle(L.GetTxt(GroupCaptionKey(caption)));
     };
-    title(s.gbCoolerdata, TSelectionGroup::CoolerData);
-    s.rbACCoolerData->setText(L.GetTxt(SeriesAC));
-    s.rbDCCoolerData->setText(L.GetTxt(SeriesDC));
-    s.rbCSCoolerData->setText(L.GetTxt(SeriesHydraulic));
-    s.rbVCSCoolerData->setText(L.GetTxt(SeriesSystem));
-    title(s.gbOilType, TSelectionGroup::OilType);
-    texts.OutOfRangeStr = L.GetTxt(OutOfRange);
+    title(s.SeriesGroup, TSelectionGroup::CoolerData);
+    s.AcMotorSeriesButton->setText(L.GetTxt(SeriesAC));
+    s.DcMotorSeriesButton->setText(L.GetTxt(SeriesDC));
+    s.HydraulicMotorSeriesButton->setText(L.GetTxt(SeriesHydraulic));
+    s.CoolingSystemSeriesButton->setText(L.GetTxt(SeriesSystem));
+    title(s.OilGroup, TSelectionGroup::OilType);
+    texts.OutOfRangeWords = L.GetTxt(OutOfRange);
     title(s.gbOilflowCoolerData, TSelectionGroup::OilFlow);
     title(s.gbMaxTempCoolerData, TSelectionGroup::MaxTemp);
     title(s.gbAirTempCoolerData, TSelectionGroup::AirTemp);
     title(s.gbAlittudeCoolerData, TSelectionGroup::Altitude);
     title(s.gbcbHeatDissCoolerData, TSelectionGroup::HeatDiss);
-    title(s.gbOutputCoolerData, TSelectionGroup::Output);
-    s.lbOilInletTempCoolerText->setText(L.GetTxt(OilInletTemp));
-    s.lbOilOutletTempCoolerText->setText(L.GetTxt(OilOutletTemp));
-    s.lbAirOutletTempCoolerText->setText(L.GetTxt(AirOutletTemp));
-    s.lbHeatLoadCoolerText->setText(L.GetTxt(HeatLoadCaptionKey(s.rbFixedTemp->isChecked())));
-    s.lbOilPressureCoolerText->setText(L.GetTxt(OilPressure));
-    s.lbAirFlowCoolerText->setText(L.GetTxt(AirFlow));
-    texts.MotorCapacityCoolerTextStr = L.GetTxt(MotorCapacity);
-    texts.PowerCapacityCoolerTextStr = L.GetTxt(PowerCapacity);
+    title(s.ResultsGroup, TSelectionGroup::Output);
+    s.OilInletTempCaption->setText(L.GetTxt(OilInletTemp));
+    s.OilOutletTempCaption->setText(L.GetTxt(OilOutletTemp));
+    s.AirOutletTempCaption->setText(L.GetTxt(AirOutletTemp));
+    s.HeatLoadCaption->setText(L.GetTxt(HeatLoadCaptionKey(s.HoldInletTempButton->isChecked())));
+    s.OilPressureCaption->setText(L.GetTxt(OilPressure));
+    s.AirFlowCaption->setText(L.GetTxt(AirFlow));
+    texts.MotorCapacityCaption = L.GetTxt(MotorCapacity);
+    texts.PowerCapacityCaption = L.GetTxt(PowerCapacity);
     // The page's own series: the dimensions page may show another.
-    s.lbMotorCapacityCoolerText->setText(s.rbCSCoolerData->isChecked()
-                                             ? texts.PowerCapacityCoolerTextStr.str()
-                                             : texts.MotorCapacityCoolerTextStr.str());
-    s.lbNoiseLevelCoolerText->setText(
+    s.MotorCapacityCaptionLabel->setText(s.HydraulicMotorSeriesButton->isChecked()
+                                             ? texts.PowerCapacityCaption.str()
+                                             : texts.MotorCapacityCaption.str());
+    s.NoiseLevelCaption->setText(
         L.GetTxt(NoiseCaptionKey(s.cbAlittudeCoolerData->currentIndex() != 0)));
-    texts.ProtectionStdCoolerTextStr = L.GetTxt(ProtectionStd);
-    s.btCalcSelectedCooler->setText(L.GetTxt(CalcSelected));
-    s.btCalcNewCooler->setText(L.GetTxt(CalcNew));
+    texts.ProtectionStandardCaption = L.GetTxt(ProtectionStd);
+    s.CalculateSelectedButton->setText(L.GetTxt(CalcSelected));
+    s.CalculateNewButton->setText(L.GetTxt(CalcNew));
 }
 
-void ApplyHeatLoadPageTexts(TfKylvane& W, TLanguage& L) {
+void ApplyHeatLoadPageTexts(TMainWindow& W, TLanguage& L) {
     using namespace HeatLoadTextKey;
     L.NewPageText(Page_2);
     const THeatLoadPage& h = *W.HeatLoadPage;
-    h.gbTextFrameHeatDissi->setTitle(L.GetTxt(Description));
-    const std::array<QLabel*, DescriptionLines.size()> lines{
-        h.lbFreeTextHeatDissi1, h.lbFreeTextHeatDissi2, h.lbFreeTextHeatDissi3,
-        h.lbFreeTextHeatDissi4, h.lbFreeTextHeatDissi5, h.lbFreeTextHeatDissi6};
+    h.ExplanationGroup->setTitle(L.GetTxt(Description));
+    const std::array<QLabel*, DescriptionLines.size()> lines{h.Explanation1, h.Explanation2,
+                                                             h.Explanation3, h.Explanation4,
+                                                             h.Explanation5, h.Explanation6};
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i]->setText(L.GetTxt(DescriptionLines[i]));
     const auto title = [&](QGroupBox* group, THeatLoadEntry entry) {
@@ -124,45 +124,45 @@ void ApplyHeatLoadPageTexts(TfKylvane& W, TLanguage& L) {
     title(h.gbEndTempHeatDissi, THeatLoadEntry::EndTemp);
     title(h.gbTimeIntervalHeatDissi, THeatLoadEntry::TimeInterval);
     title(h.gbResultlHeatDissi, THeatLoadEntry::Result);
-    h.btCalculateHeatDissi->setText(L.GetTxt(Calculate));
+    h.CalculateHeatLoadButton->setText(L.GetTxt(Calculate));
 }
 
-void ApplyDimensionPageTexts(TfKylvane& W, TLanguage& L) {
+void ApplyDimensionPageTexts(TMainWindow& W, TLanguage& L) {
     using namespace DimensionsTextKey;
     L.NewPageText(Page_3);
     TWindowTextVariables& texts = W.TextVariables;
     const TDimensionsPage& d = *W.DimensionsPage;
-    d.gbDimensionChoice->setTitle(L.GetTxt(DimensionChoice));
-    d.rbACCooler->setText(L.GetTxt(SeriesAC));
-    d.rbDCCooler->setText(L.GetTxt(SeriesDC));
-    d.rbCoolerSystem->setText(L.GetTxt(SeriesHydraulic));
-    d.rbVCSCooler->setText(L.GetTxt(SeriesSystem));
-    d.btCodeKey->setText(L.GetTxt(CodeKey));
-    d.btPdfFile->setText(L.GetTxt(Drawing));
-    d.gbDimensionData->setTitle(L.GetTxt(DimensionData));
+    d.DimensionSeriesGroup->setTitle(L.GetTxt(DimensionChoice));
+    d.AcMotorDimensionsButton->setText(L.GetTxt(SeriesAC));
+    d.DcMotorDimensionsButton->setText(L.GetTxt(SeriesDC));
+    d.HydraulicMotorDimensionsButton->setText(L.GetTxt(SeriesHydraulic));
+    d.CoolingSystemDimensionsButton->setText(L.GetTxt(SeriesSystem));
+    d.OrderingKeyButton->setText(L.GetTxt(CodeKey));
+    d.DataSheetButton->setText(L.GetTxt(Drawing));
+    d.DimensionDataGroup->setTitle(L.GetTxt(DimensionData));
 
-    texts.FixMotorCapacityStr = L.GetTxt(FixMotorCapacity);
-    texts.FixWeightStr = L.GetTxt(FixWeight);
-    texts.FixCoolAreaStr = L.GetTxt(FixCoolArea);
-    texts.FixOilVolumeStr = L.GetTxt(FixOilVolume);
+    texts.MotorCapacityLabel = L.GetTxt(FixMotorCapacity);
+    texts.WeightCaption = L.GetTxt(FixWeight);
+    texts.CoolingAreaCaption = L.GetTxt(FixCoolArea);
+    texts.OilVolumeCaption = L.GetTxt(FixOilVolume);
     // The thread note belongs to the European catalogue only.
-    d.lbDimensionText1->setText(W.Edition() == TEdition::US ? QString() : L.GetTxt(ThreadNote));
-    d.lbDimensionText2->setText(L.GetTxt(FreeSpaceText1));
-    d.lbDimensionText3->setText(L.GetTxt(FreeSpaceText2));
+    d.DimensionNote1->setText(W.Edition() == TEdition::US ? QString() : L.GetTxt(ThreadNote));
+    d.DimensionNote2->setText(L.GetTxt(FreeSpaceText1));
+    d.DimensionNote3->setText(L.GetTxt(FreeSpaceText2));
     texts.FreeSpaceText1Str = L.GetTxt(FreeSpaceText1);
     texts.FreeSpaceText2Str = L.GetTxt(FreeSpaceText2);
-    texts.FanPowerTextStr = L.GetTxt(FanPowerText);
+    texts.FanPowerCaption = L.GetTxt(FanPowerText);
     texts.VhmFreeSpaceText1Str = L.GetTxt(VhmFreeSpaceText1);
     texts.VhmFreeSpaceText2Str = L.GetTxt(VhmFreeSpaceText2);
-    d.btVhmMotorData->setText(L.GetTxt(VhmMotorData));
+    d.HydraulicMotorDataButton->setText(L.GetTxt(VhmMotorData));
     for (int i = 0; i < int(texts.DxfInfoStr.size()); ++i)
         texts.DxfInfoStr[i] = L.GetTxt(QString::number(FirstDxfInfo + i));
 }
 
-void ApplyLanguagePageTexts(TfKylvane& W, TLanguage& L) {
+void ApplyLanguagePageTexts(TMainWindow& W, TLanguage& L) {
     L.NewPageText(Page_5);
     TLanguagePage& page = *W.LanguagePage;
-    page.gbLanguage->setTitle(L.GetTxt("1"));
+    page.LanguageGroup->setTitle(L.GetTxt("1"));
     int key = 2;
     for (const TLanguageButton& entry : page.Buttons())
         entry.Button->setText(L.GetTxt(QString::number(key++)));
@@ -170,7 +170,7 @@ void ApplyLanguagePageTexts(TfKylvane& W, TLanguage& L) {
 
 } // namespace
 
-void ApplyLanguageTexts(TfKylvane& Window) {
+void ApplyLanguageTexts(TMainWindow& Window) {
     if (!Window.TheLanguage)
         return;
     TLanguage& store = *Window.TheLanguage;

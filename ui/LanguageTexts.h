@@ -1,6 +1,6 @@
 #pragma once
 
-class TfKylvane;
+class TMainWindow;
 
 // Puts the texts of the store's current language onto every page and menu of the window and
 // into the text variables other parts read later, page by page: the main group, the
@@ -10,4 +10,4 @@ class TfKylvane;
 // Runs when a language is selected, when the window is shown and when the calculation mode
 // changes (the heat-load caption depends on it). Does nothing before the window's start-up
 // has created the store.
-void ApplyLanguageTexts(TfKylvane& Window);
+void ApplyLanguageTexts(TMainWindow& Window);

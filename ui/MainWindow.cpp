@@ -1,15 +1,15 @@
 #include "ui/MainWindow.h"
 
 #include "core/MessageService.h"
+#include "engine/CatalogueNames.h"
 #include "engine/ModelLists.h"
-#include "engine/VerDep.h"
 #include "pages/printsetup/PrintCommand.h"
 #include "pages/printsetup/PrintSetupChoice.h"
 #include "report/SelectionReport.h"
-#include "settings/RegRoutines.h"
+#include "settings/ProgramVersion.h"
 #include "settings/ServiceMargins.h"
+#include "settings/SettingsStore.h"
 #include "settings/StoredValues.h"
-#include "settings/VersUnit.h"
 #include "texts/Language.h"
 #include "ui/AboutBox.h"
 #include "ui/DimensionsPage.h"
@@ -50,7 +50,7 @@ const QString CannotReadMessage =
 const QString RightsNotice =
     QStringLiteral("Copyright \u00a9 2013 Brenvik Corporation. All rights reserved.");
 
-// The text page each page of PageControl1 loads when it is entered.
+// The text page each page of PageTabs loads when it is entered.
 constexpr std::array<TLanguagePageType, PageCount> TextPageOfPage{MainGroup, Page_1, Page_2, Page_3,
                                                                   Page_4};
 
@@ -80,8 +80,8 @@ QScrollArea* NewPageScroller(QWidget* Page) {
 
 } // namespace
 
-TfKylvane::TfKylvane(TMessageService& Messages, const TSettingsRootsChooser& ChooseSettingsRoots,
-                     TEdition Edition)
+TMainWindow::TMainWindow(TMessageService& Messages,
+                         const TSettingsRootsChooser& ChooseSettingsRoots, TEdition Edition)
     : Messages(Messages), TheEdition(Edition),
       Roots(ChooseSettingsRoots(QCoreApplication::applicationDirPath(), Edition)) {
     setObjectName(QStringLiteral("fKylvane"));
@@ -94,16 +94,16 @@ TfKylvane::TfKylvane(TMessageService& Messages, const TSettingsRootsChooser& Cho
     resize(designed);
 }
 
-TfKylvane::~TfKylvane() = default;
+TMainWindow::~TMainWindow() = default;
 
-void TfKylvane::BuildPages() {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    StartPage = new TStartPage(PageControl1);
-    SelectionPage = new TSelectionPage(PageControl1);
-    HeatLoadPage = new THeatLoadPage(PageControl1);
-    DimensionsPage = new TDimensionsPage(PageControl1);
-    LanguagePage = new TLanguagePage(PageControl1);
+void TMainWindow::BuildPages() {
+    PageTabs = new QTabWidget(this);
+    PageTabs->setObjectName(QStringLiteral("PageControl1"));
+    StartPage = new TStartPage(PageTabs);
+    SelectionPage = new TSelectionPage(PageTabs);
+    HeatLoadPage = new THeatLoadPage(PageTabs);
+    DimensionsPage = new TDimensionsPage(PageTabs);
+    LanguagePage = new TLanguagePage(PageTabs);
     const std::array<std::pair<QWidget*, QString>, PageCount> sheets{
         {{StartPage, QStringLiteral("tsMainGroup")},
          {SelectionPage, QStringLiteral("TabSheet1")},
@@ -112,19 +112,19 @@ void TfKylvane::BuildPages() {
          {LanguagePage, QStringLiteral("TabSheet5")}}};
     for (const auto& [page, name] : sheets) {
         page->setObjectName(name);
-        PageControl1->addTab(NewPageScroller(page), QString());
+        PageTabs->addTab(NewPageScroller(page), QString());
     }
-    setCentralWidget(PageControl1);
+    setCentralWidget(PageTabs);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
-    connect(LanguagePage, &TLanguagePage::LanguageSelected, this, &TfKylvane::LanguageSelected);
-    connect(SelectionPage->sbPrint, &QToolButton::clicked, this, &TfKylvane::PrintSelection);
+    connect(PageTabs, &QTabWidget::currentChanged, this, [this] { OnPageChanged(); });
+    connect(LanguagePage, &TLanguagePage::LanguageSelected, this, &TMainWindow::LanguageSelected);
+    connect(SelectionPage->PrintButton, &QToolButton::clicked, this, &TMainWindow::PrintSelection);
     SetPageInputs(LanguagePageIndex, std::make_unique<TLanguagePageInputs>(*LanguagePage, Roots));
 }
 
-void TfKylvane::BuildMenu() {
-    mmKylvane = menuBar();
-    mmKylvane->setObjectName(QStringLiteral("mmKylvane"));
+void TMainWindow::BuildMenu() {
+    MenuBar = menuBar();
+    MenuBar->setObjectName(QStringLiteral("mmKylvane"));
     const auto item = [](QMenu* Menu, const QString& Name, const QString& Caption) {
         QAction* action = Menu->addAction(Caption);
         action->setObjectName(Name);
@@ -136,52 +136,55 @@ void TfKylvane::BuildMenu() {
         return action;
     };
     // The captions the window starts with take part in the first choice of accelerators.
-    mmFile = mmKylvane->addMenu(QStringLiteral("&Arkiv"));
-    mmFile->setObjectName(QStringLiteral("mmFile"));
-    mmCooler = item(mmFile, QStringLiteral("mmCooler"), QStringLiteral("&Kylare"));
-    mmPower = item(mmFile, QStringLiteral("mmPower"), QStringLiteral("Power"));
-    mmDimension = item(mmFile, QStringLiteral("mmDimension"), QStringLiteral("&Mått"));
-    mmBar2 = separator(mmFile, QStringLiteral("mmBar2"));
-    mmLanguage = item(mmFile, QStringLiteral("mmLanguage"), QStringLiteral("S&pråk"));
-    mmBar4 = separator(mmFile, QStringLiteral("mmBar4"));
-    mmPrint = item(mmFile, QStringLiteral("mmPrint"), QStringLiteral("&Skrivare..."));
-    mmBar5 = separator(mmFile, QStringLiteral("mmBar5"));
-    mmExit = item(mmFile, QStringLiteral("mmExit"), QStringLiteral("A&vsluta"));
-    mmAbout = mmKylvane->addMenu(QStringLiteral("A&bout"));
-    mmAbout->setObjectName(QStringLiteral("mmAbout"));
-    mmVersion = item(mmAbout, QStringLiteral("mmVersion"), QStringLiteral("&Version"));
-    mmBar21 = separator(mmAbout, QStringLiteral("mmBar21"));
+    FileMenu = MenuBar->addMenu(QStringLiteral("&Arkiv"));
+    FileMenu->setObjectName(QStringLiteral("mmFile"));
+    SelectionMenuItem = item(FileMenu, QStringLiteral("mmCooler"), QStringLiteral("&Kylare"));
+    HeatLoadMenuItem = item(FileMenu, QStringLiteral("mmPower"), QStringLiteral("Power"));
+    DimensionsMenuItem = item(FileMenu, QStringLiteral("mmDimension"), QStringLiteral("&Mått"));
+    FileMenuSeparator1 = separator(FileMenu, QStringLiteral("mmBar2"));
+    LanguageMenuItem = item(FileMenu, QStringLiteral("mmLanguage"), QStringLiteral("S&pråk"));
+    FileMenuSeparator2 = separator(FileMenu, QStringLiteral("mmBar4"));
+    PrintMenuItem = item(FileMenu, QStringLiteral("mmPrint"), QStringLiteral("&Skrivare..."));
+    FileMenuSeparator3 = separator(FileMenu, QStringLiteral("mmBar5"));
+    ExitMenuItem = item(FileMenu, QStringLiteral("mmExit"), QStringLiteral("A&vsluta"));
+    HelpMenu = MenuBar->addMenu(QStringLiteral("A&bout"));
+    HelpMenu->setObjectName(QStringLiteral("mmAbout"));
+    AboutMenuItem = item(HelpMenu, QStringLiteral("mmVersion"), QStringLiteral("&Version"));
+    HelpMenuSeparator = separator(HelpMenu, QStringLiteral("mmBar21"));
 
-    connect(mmCooler, &QAction::triggered, this, [this] { ShowPageFromMenu(SelectionPageIndex); });
-    connect(mmPower, &QAction::triggered, this, [this] { ShowPageFromMenu(HeatLoadPageIndex); });
-    connect(mmDimension, &QAction::triggered, this,
+    connect(SelectionMenuItem, &QAction::triggered, this,
+            [this] { ShowPageFromMenu(SelectionPageIndex); });
+    connect(HeatLoadMenuItem, &QAction::triggered, this,
+            [this] { ShowPageFromMenu(HeatLoadPageIndex); });
+    connect(DimensionsMenuItem, &QAction::triggered, this,
             [this] { ShowPageFromMenu(DimensionsPageIndex); });
-    connect(mmLanguage, &QAction::triggered, this, [this] { ShowPageFromMenu(LanguagePageIndex); });
-    connect(mmPrint, &QAction::triggered, this, &TfKylvane::PrintSelection);
-    connect(mmExit, &QAction::triggered, this, &QWidget::close);
+    connect(LanguageMenuItem, &QAction::triggered, this,
+            [this] { ShowPageFromMenu(LanguagePageIndex); });
+    connect(PrintMenuItem, &QAction::triggered, this, &TMainWindow::PrintSelection);
+    connect(ExitMenuItem, &QAction::triggered, this, &QWidget::close);
     // Logging out may end the program without closing the window first.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { StoreOpenPageInputs(); });
-    connect(mmVersion, &QAction::triggered, this, [this] {
+    connect(AboutMenuItem, &QAction::triggered, this, [this] {
         if (TheLanguage)
             AboutBox().ShowModal(*TheLanguage);
     });
 }
 
-TAboutBox& TfKylvane::AboutBox() {
+TAboutBox& TMainWindow::AboutBox() {
     // Made at its first showing: most runs never open it, and the start stays quicker.
     if (!AboutBoxDialog)
         AboutBoxDialog = new TAboutBox(this);
     return *AboutBoxDialog;
 }
 
-TfPrePrint& TfKylvane::PrePrint() {
+TPrintSetupDialog& TMainWindow::PrePrint() {
     // Made at the first print, as the about box is at its first showing.
-    if (!PrePrintDialog)
-        PrePrintDialog = new TfPrePrint(this, FirstTimePrePrintFLG, Roots);
-    return *PrePrintDialog;
+    if (!PrintSetupWindow)
+        PrintSetupWindow = new TPrintSetupDialog(this, PrintSetupNotYetShown, Roots);
+    return *PrintSetupWindow;
 }
 
-void TfKylvane::PrintSelection() {
+void TMainWindow::PrintSelection() {
     if (!TheLanguage || !SelectionHooks)
         return;
     RunPrintCommand(*TheLanguage, PrePrint().Controller(), [this](const TPrintSetupChoice& Choice) {
@@ -191,32 +194,32 @@ void TfKylvane::PrintSelection() {
     });
 }
 
-void TfKylvane::SetPageInputs(int PageIndex, std::unique_ptr<TPageInputs> Inputs) {
+void TMainWindow::SetPageInputs(int PageIndex, std::unique_ptr<TPageInputs> Inputs) {
     if (PageIndex == SelectionPageIndex)
         SelectionHooks = nullptr;
     PageInputs.at(PageIndex) = std::move(Inputs);
 }
 
-void TfKylvane::SetSelectionPageHooks(std::unique_ptr<TSelectionPageHooks> Hooks) {
+void TMainWindow::SetSelectionPageHooks(std::unique_ptr<TSelectionPageHooks> Hooks) {
     TSelectionPageHooks* hooks = Hooks.get();
     SetPageInputs(SelectionPageIndex, std::move(Hooks));
     SelectionHooks = hooks;
 }
 
-void TfKylvane::FormCreate() {
-    MustCloseFLG = false;
-    VersUnit = std::make_unique<TVersUnit>(TheEdition);
-    VerDep = std::make_unique<TVerDep>();
+void TMainWindow::StartUp() {
+    MustClose = false;
+    VersUnit = std::make_unique<TProgramVersion>(TheEdition);
+    VerDep = std::make_unique<TCatalogueNames>();
 
-    MustCloseFLG = !CheckInstallation();
+    MustClose = !CheckInstallation();
     ProgramPath = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    if (!MustCloseFLG)
-        MustCloseFLG = !ReadProgramPath();
+    if (!MustClose)
+        MustClose = !ReadProgramPath();
     int32_t languageNumber = ENGLISH;
-    if (!MustCloseFLG)
-        MustCloseFLG = !ReadLanguage(languageNumber);
+    if (!MustClose)
+        MustClose = !ReadLanguage(languageNumber);
 
-    if (!MustCloseFLG) {
+    if (!MustClose) {
         DimensionVAM = std::make_unique<TDimensionVAM>();
         DimensionVDM = std::make_unique<TDimensionVDM>();
         DimensionVHM = std::make_unique<TDimensionVHM>();
@@ -226,31 +229,31 @@ void TfKylvane::FormCreate() {
         IniFilePath = ProgramPath + QStringLiteral("IniFiles/");
         SelectStoredLanguage(languageNumber);
         LastPageIndex = -1;
-        SelectionPage->sgCoolerSamples->hide();
+        SelectionPage->CandidateGrid->hide();
         SetPrintEnabled(false);
-        PrinterEnableFLG = false;
+        PrintingAllowed = false;
         if (SelectionHooks)
             SelectionHooks->ClearOnNewCoolerType(true);
-        FirstTimePrePrintFLG = true;
-        WordOpenedFLG = false;
-        ServiceMargins = ReadServiceMargins(TRegStoredValues(Roots));
+        PrintSetupNotYetShown = true;
+        ReportOpened = false;
+        ServiceMargins = ReadServiceMargins(TStoreStoredValues(Roots));
     }
     if (TheEdition == TEdition::US) {
-        SelectionPage->lbProtectionStdCoolerText->hide();
-        SelectionPage->lbProtectionStdCoolerValue->hide();
+        SelectionPage->ProtectionCaption->hide();
+        SelectionPage->ProtectionValue->hide();
     }
     ShowStartPage();
-    if (!MustCloseFLG && SelectionHooks)
+    if (!MustClose && SelectionHooks)
         SelectionHooks->LoadFixedTempMode();
 }
 
-bool TfKylvane::CheckInstallation() {
-    const TRegRoutines store(Roots);
+bool TMainWindow::CheckInstallation() {
+    const TSettingsStore store(Roots);
     switch (store.IsProgramAllowed()) {
-    case TRegRoutines::ProgramRefused:
+    case TSettingsStore::ProgramRefused:
         Messages.Error(NoAccessMessage);
         return false;
-    case TRegRoutines::UserCopyOutdated:
+    case TSettingsStore::UserCopyOutdated:
         // A failed seeding has already removed the half-made copy; there is nothing to say
         // that the user could act on.
         return store.CopyToCurrentUser();
@@ -259,9 +262,9 @@ bool TfKylvane::CheckInstallation() {
     }
 }
 
-bool TfKylvane::ReadProgramPath() {
+bool TMainWindow::ReadProgramPath() {
     QString path;
-    if (!TRegRoutines(Roots).GetProgramPath(path, TRegRoutines::MaxTextLength)) {
+    if (!TSettingsStore(Roots).GetProgramPath(path, TSettingsStore::MaxTextLength)) {
         Messages.Error(CannotReadMessage);
         return false;
     }
@@ -272,15 +275,15 @@ bool TfKylvane::ReadProgramPath() {
     return true;
 }
 
-bool TfKylvane::ReadLanguage(int32_t& LanguageNumber) {
-    if (!TRegRoutines(Roots).GetTextNo(LanguageNumber)) {
+bool TMainWindow::ReadLanguage(int32_t& LanguageNumber) {
+    if (!TSettingsStore(Roots).GetTextNo(LanguageNumber)) {
         Messages.Error(CannotReadMessage);
         return false;
     }
     return true;
 }
 
-void TfKylvane::SelectStoredLanguage(int32_t LanguageNumber) {
+void TMainWindow::SelectStoredLanguage(int32_t LanguageNumber) {
     QRadioButton* button = LanguagePage->ButtonFor(LanguageNumber);
     {
         // Selected quietly, then its selection runs once, explicitly.
@@ -292,42 +295,42 @@ void TfKylvane::SelectStoredLanguage(int32_t LanguageNumber) {
             LanguageSelected(entry.Language);
 }
 
-void TfKylvane::ShowStartPage() {
-    const QSignalBlocker noPageChange(PageControl1);
-    PageControl1->setCurrentIndex(StartPageIndex);
+void TMainWindow::ShowStartPage() {
+    const QSignalBlocker noPageChange(PageTabs);
+    PageTabs->setCurrentIndex(StartPageIndex);
 }
 
-void TfKylvane::LanguageSelected(TLanguageType Language) {
+void TMainWindow::LanguageSelected(TLanguageType Language) {
     if (!TheLanguage)
         return;
     TheLanguage->SetLanguageType(Language);
     // A write takes a lock and a disk sync; the number that is stored already stays as it is.
-    const TRegRoutines store(Roots);
+    const TSettingsStore store(Roots);
     int32_t stored = -1;
     if (!store.GetTextNo(stored) || stored != Language)
-        store.SetRegInteger(Language, QStringLiteral("\\Page5"), QStringLiteral("Language"));
+        store.WriteInteger(Language, QStringLiteral("\\Page5"), QStringLiteral("Language"));
     ApplyLanguageTexts(*this);
 }
 
-void TfKylvane::StoreOpenPageInputs() {
+void TMainWindow::StoreOpenPageInputs() {
     if (LastPageIndex >= 0 && PageInputs[LastPageIndex])
         PageInputs[LastPageIndex]->StoreInputs();
 }
 
-void TfKylvane::closeEvent(QCloseEvent* Event) {
+void TMainWindow::closeEvent(QCloseEvent* Event) {
     StoreOpenPageInputs();
     QMainWindow::closeEvent(Event);
 }
 
-void TfKylvane::MarginsChanged() {
+void TMainWindow::MarginsChanged() {
     if (SelectionHooks)
         SelectionHooks->MarginsChanged();
 }
 
-void TfKylvane::PageControl1Change() {
+void TMainWindow::OnPageChanged() {
     SetPrintEnabled(false);
     StoreOpenPageInputs();
-    LastPageIndex = PageControl1->currentIndex();
+    LastPageIndex = PageTabs->currentIndex();
     if (LastPageIndex < 0)
         return;
     if (TheLanguage)
@@ -336,47 +339,47 @@ void TfKylvane::PageControl1Change() {
         PageInputs[LastPageIndex]->RestoreInputs();
 }
 
-void TfKylvane::ShowPageFromMenu(int PageIndex) {
+void TMainWindow::ShowPageFromMenu(int PageIndex) {
     {
-        const QSignalBlocker noPageChange(PageControl1);
-        PageControl1->setCurrentIndex(PageIndex);
+        const QSignalBlocker noPageChange(PageTabs);
+        PageTabs->setCurrentIndex(PageIndex);
     }
-    PageControl1Change();
+    OnPageChanged();
 }
 
-void TfKylvane::SetPrintEnabled(bool Enabled) {
-    mmPrint->setEnabled(Enabled);
-    SelectionPage->sbPrint->setEnabled(Enabled);
+void TMainWindow::SetPrintEnabled(bool Enabled) {
+    PrintMenuItem->setEnabled(Enabled);
+    SelectionPage->PrintButton->setEnabled(Enabled);
 }
 
-void TfKylvane::HandOverRequiredCooling(const QString& Text, int HeatUnit) {
+void TMainWindow::HandOverRequiredCooling(const QString& Text, int HeatUnit) {
     if (SelectionHooks)
         SelectionHooks->TakeRequiredCooling(Text, HeatUnit);
 }
 
-void TfKylvane::setVisible(bool Visible) {
+void TMainWindow::setVisible(bool Visible) {
     // After a failed start-up the window never appears; the program ends instead.
-    if (Visible && MustCloseFLG)
+    if (Visible && MustClose)
         return;
     QMainWindow::setVisible(Visible);
 }
 
-void TfKylvane::showEvent(QShowEvent* Event) {
+void TMainWindow::showEvent(QShowEvent* Event) {
     QMainWindow::showEvent(Event);
     if (!Event->spontaneous())
-        FormShow();
+        OnShown();
 }
 
-void TfKylvane::FormShow() {
+void TMainWindow::OnShown() {
     const QString edition = TheEdition == TEdition::US ? QStringLiteral("  U.S. Version ")
                                                        : QStringLiteral("  European version ");
     setWindowTitle(edition + VersUnit->GetVerNumber());
 
     ApplyLanguageTexts(*this);
 
-    for (QLabel* rights : {StartPage->lbMainPageRights, SelectionPage->lbPage1CpyRights,
-                           HeatLoadPage->lbPage2CpyRights, DimensionsPage->lbPage3CpyRights,
-                           LanguagePage->lbPage5CpyRights})
+    for (QLabel* rights : {StartPage->StartPageRights, SelectionPage->SelectionPageRights,
+                           HeatLoadPage->HeatLoadPageRights, DimensionsPage->DimensionsPageRights,
+                           LanguagePage->LanguagePageRights})
         rights->setText(RightsNotice);
 
     PaintColours();
@@ -384,10 +387,10 @@ void TfKylvane::FormShow() {
     LanguagePage->ShowEditionLanguages(TheEdition == TEdition::US);
 }
 
-void TfKylvane::PaintColours() {
+void TMainWindow::PaintColours() {
     FillWith(this, Qt::white);
     for (int page = 0; page < PageCount; ++page) {
-        const auto* scroller = static_cast<QScrollArea*>(PageControl1->widget(page));
+        const auto* scroller = static_cast<QScrollArea*>(PageTabs->widget(page));
         FillWith(scroller->viewport(), Qt::white);
         FillWith(scroller->widget(), Qt::white);
     }
@@ -395,16 +398,16 @@ void TfKylvane::PaintColours() {
     const THeatLoadPage& h = *HeatLoadPage;
     const TDimensionsPage& d = *DimensionsPage;
     for (QWidget* white : std::initializer_list<QWidget*>{
-             s.gbMode, s.gbCoolerdata, s.gbOutputCoolerData, s.sgCoolerSamples, s.mmDisclamer,
-             h.gbResultlHeatDissi, h.gbTextFrameHeatDissi, d.gbDimensionChoice, d.plDimTg,
-             d.gbDimensionData, LanguagePage->gbLanguage})
+             s.ModeGroup, s.SeriesGroup, s.ResultsGroup, s.CandidateGrid, s.Disclaimer,
+             h.gbResultlHeatDissi, h.ExplanationGroup, d.DimensionSeriesGroup, d.DrawingPanel,
+             d.DimensionDataGroup, LanguagePage->LanguageGroup})
         FillWith(white, Qt::white);
     for (QWidget* grey : std::initializer_list<QWidget*>{
-             s.gbOilType, s.gbOilflowCoolerData, s.gbMaxTempCoolerData, s.gbAirTempCoolerData,
+             s.OilGroup, s.gbOilflowCoolerData, s.gbMaxTempCoolerData, s.gbAirTempCoolerData,
              s.gbcbHeatDissCoolerData, s.gbAlittudeCoolerData, h.gbOilVolumeHeatDissi,
              h.gbDensityHeatDissi, h.gbHeatCapacitivityHeatDissi, h.gbStartTempHeatDissi,
              h.gbEndTempHeatDissi, h.gbTimeIntervalHeatDissi})
         FillWith(grey, LightGrey);
     // The grid's header row is its fixed row.
-    Colour(s.sgCoolerSamples->horizontalHeader(), QPalette::Button, LightGrey);
+    Colour(s.CandidateGrid->horizontalHeader(), QPalette::Button, LightGrey);
 }

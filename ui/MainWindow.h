@@ -31,11 +31,11 @@ class TPageInputs;
 class TSelectionPage;
 class TSelectionPageHooks;
 class TStartPage;
-class TfPrePrint;
-class TVerDep;
-class TVersUnit;
+class TPrintSetupDialog;
+class TCatalogueNames;
+class TProgramVersion;
 
-// The page indexes of PageControl1.
+// The page indexes of PageTabs.
 enum TPageIndex : int {
     StartPageIndex = 0,     // tsMainGroup
     SelectionPageIndex = 1, // TabSheet1
@@ -47,11 +47,11 @@ enum TPageIndex : int {
 
 // The program's only window: five pages, the main menu, the start-up and the page change.
 //
-// The window is built in two steps. Constructing it builds the controls; FormCreate then runs
+// The window is built in two steps. Constructing it builds the controls; StartUp then runs
 // the start-up, after the pages' logic has been registered, because start-up already clears
 // the selection page. Showing a window whose start-up failed shows nothing; the program then
 // ends.
-class TfKylvane : public QMainWindow {
+class TMainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -65,9 +65,9 @@ public:
     // Every message of the window and its pages goes to `Messages`: message boxes in the
     // program, a recording in the tests. The program runs as the edition it was built as;
     // tests may run the other.
-    TfKylvane(TMessageService& Messages, const TSettingsRootsChooser& ChooseSettingsRoots,
-              TEdition Edition = BuildEdition());
-    ~TfKylvane() override;
+    TMainWindow(TMessageService& Messages, const TSettingsRootsChooser& ChooseSettingsRoots,
+                TEdition Edition = BuildEdition());
+    ~TMainWindow() override;
 
     // The size the pages are laid out for; also the window's smallest, unless the screen is
     // smaller.
@@ -80,12 +80,12 @@ public:
     void SetSelectionPageHooks(std::unique_ptr<TSelectionPageHooks> Hooks);
 
     // The start-up: installation check, stored directory and language, texts, cleared pages.
-    // Sets MustCloseFLG when the program cannot run.
-    void FormCreate();
+    // Sets MustClose when the program cannot run.
+    void StartUp();
 
     // Runs after every change of the shown page: stores the inputs of the page left, loads the
     // text page of the page entered and restores its inputs.
-    void PageControl1Change();
+    void OnPageChanged();
     // The menu's page items: show the page, then run the page change as a tab click would.
     void ShowPageFromMenu(int PageIndex);
     // A language radio button became selected.
@@ -102,32 +102,32 @@ public:
     // in the desktop's word processor.
     void PrintSelection();
 
-    QTabWidget* PageControl1;
+    QTabWidget* PageTabs;
     TStartPage* StartPage;           // tsMainGroup
     TSelectionPage* SelectionPage;   // TabSheet1
     THeatLoadPage* HeatLoadPage;     // TabSheet2
     TDimensionsPage* DimensionsPage; // TabSheet3
     TLanguagePage* LanguagePage;     // TabSheet5
 
-    QMenuBar* mmKylvane;
-    QMenu* mmFile;
-    QAction* mmCooler;
-    QAction* mmPower;
-    QAction* mmDimension;
-    QAction* mmBar2;
-    QAction* mmLanguage;
-    QAction* mmBar4;
-    QAction* mmPrint;
-    QAction* mmBar5;
-    QAction* mmExit;
-    QMenu* mmAbout;
-    QAction* mmVersion;
-    QAction* mmBar21;
+    QMenuBar* MenuBar;
+    QMenu* FileMenu;
+    QAction* SelectionMenuItem;
+    QAction* HeatLoadMenuItem;
+    QAction* DimensionsMenuItem;
+    QAction* FileMenuSeparator1;
+    QAction* LanguageMenuItem;
+    QAction* FileMenuSeparator2;
+    QAction* PrintMenuItem;
+    QAction* FileMenuSeparator3;
+    QAction* ExitMenuItem;
+    QMenu* HelpMenu;
+    QAction* AboutMenuItem;
+    QAction* HelpMenuSeparator;
 
     // The about box, hidden between its showings.
     TAboutBox& AboutBox();
     // The print setup, hidden between its showings.
-    TfPrePrint& PrePrint();
+    TPrintSetupDialog& PrePrint();
 
     TEdition Edition() const { return TheEdition; }
     TMessageService& MessageService() const { return Messages; }
@@ -135,24 +135,24 @@ public:
 
     QString ProgramPath; // ends in a directory separator
     // The catalogue directory the pages read, ending in a directory separator; set by
-    // FormCreate.
+    // StartUp.
     QString IniFilePath;
     // The service margins of the running program, read from the store at start-up and edited
     // through the hidden service entry.
     TServiceMargins ServiceMargins;
-    // Also set until FormCreate has run, so a window that never started cannot be shown.
-    bool MustCloseFLG = true;
+    // Also set until StartUp has run, so a window that never started cannot be shown.
+    bool MustClose = true;
     int32_t LastPageIndex = -1;
-    bool PrinterEnableFLG = false;
-    bool FirstTimePrePrintFLG = true;
-    bool WordOpenedFLG = false;
+    bool PrintingAllowed = false;
+    bool PrintSetupNotYetShown = true;
+    bool ReportOpened = false;
 
     TWindowTextVariables TextVariables;
 
-    // Created by FormCreate and kept until the window goes; TheLanguage and the model lists
+    // Created by StartUp and kept until the window goes; TheLanguage and the model lists
     // exist only after a successful start-up.
-    std::unique_ptr<TVersUnit> VersUnit;
-    std::unique_ptr<TVerDep> VerDep;
+    std::unique_ptr<TProgramVersion> VersUnit;
+    std::unique_ptr<TCatalogueNames> VerDep;
     std::unique_ptr<TLanguage> TheLanguage;
     std::unique_ptr<TDimensionVAM> DimensionVAM;
     std::unique_ptr<TDimensionVDM> DimensionVDM;
@@ -174,7 +174,7 @@ private:
     bool ReadLanguage(int32_t& LanguageNumber);
     void SelectStoredLanguage(int32_t LanguageNumber);
     void ShowStartPage();
-    void FormShow();
+    void OnShown();
     void PaintColours();
 
     TMessageService& Messages;
@@ -183,5 +183,5 @@ private:
     std::array<std::unique_ptr<TPageInputs>, PageCount> PageInputs;
     TSelectionPageHooks* SelectionHooks = nullptr; // owned as page 1's inputs
     TAboutBox* AboutBoxDialog = nullptr;
-    TfPrePrint* PrePrintDialog = nullptr;
+    TPrintSetupDialog* PrintSetupWindow = nullptr;
 };

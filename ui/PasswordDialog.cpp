@@ -10,10 +10,11 @@
 #include <QScreen>
 #include <QShowEvent>
 
-TdlgWritePW::TdlgWritePW(QWidget* Parent)
-    : QDialog(Parent), Label1(NewLabel(QStringLiteral("Label1"), this)),
-      edPW(NewEntry(QStringLiteral("edPW"), this)), OKBtn(NewButton(QStringLiteral("OKBtn"), this)),
-      CancelBtn(NewButton(QStringLiteral("CancelBtn"), this)) {
+TPasswordDialog::TPasswordDialog(QWidget* Parent)
+    : QDialog(Parent), PromptLabel(NewLabel(QStringLiteral("Label1"), this)),
+      PasswordEntry(NewEntry(QStringLiteral("edPW"), this)),
+      OkButton(NewButton(QStringLiteral("OKBtn"), this)),
+      CancelButton(NewButton(QStringLiteral("CancelBtn"), this)) {
     setObjectName(QStringLiteral("dlgWritePW"));
     setWindowTitle(QStringLiteral("Password Dialog"));
     // A close box and nothing else in the title bar.
@@ -21,35 +22,35 @@ TdlgWritePW::TdlgWritePW(QWidget* Parent)
                    Qt::WindowCloseButtonHint);
     setModal(true);
 
-    Label1->setText(QStringLiteral("Enter password:"));
-    edPW->setEchoMode(QLineEdit::Password);
-    edPW->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
-    edPW->setMinimumWidth(220);
-    OKBtn->setText(QStringLiteral("OK"));
-    OKBtn->setDefault(true);
-    CancelBtn->setText(QStringLiteral("Cancel"));
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    PromptLabel->setText(QStringLiteral("Enter password:"));
+    PasswordEntry->setEchoMode(QLineEdit::Password);
+    PasswordEntry->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
+    PasswordEntry->setMinimumWidth(220);
+    OkButton->setText(QStringLiteral("OK"));
+    OkButton->setDefault(true);
+    CancelButton->setText(QStringLiteral("Cancel"));
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0);
-    layout->addWidget(edPW, 1, 0);
+    layout->addWidget(PromptLabel, 0, 0);
+    layout->addWidget(PasswordEntry, 1, 0);
     layout->addLayout(buttons, 2, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString TdlgWritePW::GetPW() const {
-    return edPW->text();
+QString TPasswordDialog::GetPW() const {
+    return PasswordEntry->text();
 }
 
-void TdlgWritePW::showEvent(QShowEvent* Event) {
+void TPasswordDialog::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
-    edPW->clear();
-    edPW->setFocus();
+    PasswordEntry->clear();
+    PasswordEntry->setFocus();
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -8,16 +8,16 @@ class QPushButton;
 
 // The service password dialog: one hidden entry, OK and Cancel. It starts empty at every
 // showing.
-class TdlgWritePW : public QDialog {
+class TPasswordDialog : public QDialog {
 public:
-    explicit TdlgWritePW(QWidget* Parent);
+    explicit TPasswordDialog(QWidget* Parent);
 
     QString GetPW() const;
 
-    QLabel* Label1;
-    QLineEdit* edPW;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
+    QLabel* PromptLabel;
+    QLineEdit* PasswordEntry;
+    QPushButton* OkButton;
+    QPushButton* CancelButton;
 
 protected:
     void showEvent(QShowEvent* Event) override;

@@ -38,8 +38,9 @@ QLineEdit* NewReferenceEntry(const QString& Name, QWidget* Parent) {
 
 } // namespace
 
-TfPrePrint::TfPrePrint(QWidget* Parent, bool& FirstTimePrePrintFLG, const TSettingsRoots& Roots)
-    : QDialog(Parent), Settings(Roots), PrintSetup(*this, Settings, FirstTimePrePrintFLG) {
+TPrintSetupDialog::TPrintSetupDialog(QWidget* Parent, bool& PrintSetupNotYetShown,
+                                     const TSettingsRoots& Roots)
+    : QDialog(Parent), Settings(Roots), PrintSetup(*this, Settings, PrintSetupNotYetShown) {
     setObjectName(QStringLiteral("fPrePrint"));
     setWindowTitle(QStringLiteral("Print Page Setup"));
     setFixedSize(DialogSize);
@@ -49,68 +50,68 @@ TfPrePrint::TfPrePrint(QWidget* Parent, bool& FirstTimePrePrintFLG, const TSetti
     top->addWidget(NewReferenceColumn(), 1);
     top->addWidget(NewLanguageGroup(), 1);
 
-    bbOkPrint = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
-    bbOkPrint->setObjectName(QStringLiteral("bbOkPrint"));
-    bbCancelPrint =
+    OkButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
+    OkButton->setObjectName(QStringLiteral("bbOkPrint"));
+    CancelButton =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
-    bbCancelPrint->setObjectName(QStringLiteral("bbCancelPrint"));
-    connect(bbOkPrint, &QPushButton::clicked, this, &QDialog::accept);
-    connect(bbCancelPrint, &QPushButton::clicked, this, &QDialog::reject);
+    CancelButton->setObjectName(QStringLiteral("bbCancelPrint"));
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* logo = new QLabel(this);
     logo->setPixmap(LogoPixmap(QSize(107, 41)));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(logo);
     bottom->addStretch(1);
-    bottom->addWidget(bbOkPrint);
-    bottom->addWidget(bbCancelPrint);
+    bottom->addWidget(OkButton);
+    bottom->addWidget(CancelButton);
     bottom->addWidget(new TSloganPanel(QStringLiteral("pnlEngineeringSuccessPrint"), this));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(bottom);
 
-    setTabOrder(gbLanguage, edOurRef);
-    setTabOrder(edOurRef, edYourRef);
-    setTabOrder(edYourRef, bbOkPrint);
-    setTabOrder(bbOkPrint, bbCancelPrint);
+    setTabOrder(LanguageGroup, OurReferenceEntry);
+    setTabOrder(OurReferenceEntry, YourReferenceEntry);
+    setTabOrder(YourReferenceEntry, OkButton);
+    setTabOrder(OkButton, CancelButton);
 }
 
-QWidget* TfPrePrint::NewReferenceColumn() {
+QWidget* TPrintSetupDialog::NewReferenceColumn() {
     auto* column = new QWidget(this);
-    gbYourRef = new QGroupBox(column);
-    gbYourRef->setObjectName(QStringLiteral("gbYourRef"));
-    gbYourRef->setFixedHeight(YourRefGroupHeight);
-    edYourRef = NewReferenceEntry(QStringLiteral("edYourRef"), gbYourRef);
-    edYourComm = NewReferenceEntry(QStringLiteral("edYourComm"), gbYourRef);
-    edYourComm->hide();
-    (new QVBoxLayout(gbYourRef))->addWidget(edYourRef);
+    YourReferenceGroup = new QGroupBox(column);
+    YourReferenceGroup->setObjectName(QStringLiteral("gbYourRef"));
+    YourReferenceGroup->setFixedHeight(YourRefGroupHeight);
+    YourReferenceEntry = NewReferenceEntry(QStringLiteral("edYourRef"), YourReferenceGroup);
+    YourCommentEntry = NewReferenceEntry(QStringLiteral("edYourComm"), YourReferenceGroup);
+    YourCommentEntry->hide();
+    (new QVBoxLayout(YourReferenceGroup))->addWidget(YourReferenceEntry);
 
-    gbOurRef = new QGroupBox(column);
-    gbOurRef->setObjectName(QStringLiteral("gbOurRef"));
-    edOurRef = NewReferenceEntry(QStringLiteral("edOurRef"), gbOurRef);
-    (new QVBoxLayout(gbOurRef))->addWidget(edOurRef);
+    OurReferenceGroup = new QGroupBox(column);
+    OurReferenceGroup->setObjectName(QStringLiteral("gbOurRef"));
+    OurReferenceEntry = NewReferenceEntry(QStringLiteral("edOurRef"), OurReferenceGroup);
+    (new QVBoxLayout(OurReferenceGroup))->addWidget(OurReferenceEntry);
 
     const QColor lightGrey(0xE0, 0xE0, 0xE0);
-    Fill(gbYourRef, lightGrey);
-    Fill(gbOurRef, lightGrey);
+    Fill(YourReferenceGroup, lightGrey);
+    Fill(OurReferenceGroup, lightGrey);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(gbYourRef);
-    layout->addWidget(gbOurRef);
+    layout->addWidget(YourReferenceGroup);
+    layout->addWidget(OurReferenceGroup);
     layout->addStretch(1);
     return column;
 }
 
-QWidget* TfPrePrint::NewLanguageGroup() {
-    gbLanguage = new QGroupBox(this);
-    gbLanguage->setObjectName(QStringLiteral("gbLanguage"));
-    Fill(gbLanguage, Qt::white);
-    auto* grid = new QGridLayout(gbLanguage);
+QWidget* TPrintSetupDialog::NewLanguageGroup() {
+    LanguageGroup = new QGroupBox(this);
+    LanguageGroup->setObjectName(QStringLiteral("gbLanguage"));
+    Fill(LanguageGroup, Qt::white);
+    auto* grid = new QGridLayout(LanguageGroup);
     int shown = 0;
     for (int i = 0; i < PrintLanguageButtonCount; ++i) {
         const TPrintLanguageButton& entry = PrintLanguageButtons()[i];
-        QRadioButton* button = new QRadioButton(gbLanguage);
+        QRadioButton* button = new QRadioButton(LanguageGroup);
         button->setObjectName(QString::fromLatin1(entry.Name));
         LanguageButtons[i] = button;
         if (entry.Offered)
@@ -119,26 +120,26 @@ QWidget* TfPrePrint::NewLanguageGroup() {
             button->hide();
         connect(button, &QRadioButton::toggled, this, [this, language = entry.Language](bool on) {
             if (on)
-                PrintSetup.LanguageClick(language);
+                PrintSetup.OnLanguagePicked(language);
         });
     }
-    return gbLanguage;
+    return LanguageGroup;
 }
 
-void TfPrePrint::SetReferenceCaptions(const QString& YourRef, const QString& OurRef) {
-    gbYourRef->setTitle(YourRef);
-    gbOurRef->setTitle(OurRef);
+void TPrintSetupDialog::SetReferenceCaptions(const QString& YourRef, const QString& OurRef) {
+    YourReferenceGroup->setTitle(YourRef);
+    OurReferenceGroup->setTitle(OurRef);
 }
 
-void TfPrePrint::SetLanguageGroupCaption(const QString& Caption) {
-    gbLanguage->setTitle(Caption);
+void TPrintSetupDialog::SetLanguageGroupCaption(const QString& Caption) {
+    LanguageGroup->setTitle(Caption);
 }
 
-void TfPrePrint::SetLanguageButtonCaption(int Button, const QString& Caption) {
+void TPrintSetupDialog::SetLanguageButtonCaption(int Button, const QString& Caption) {
     LanguageButtons.at(Button)->setText(Caption);
 }
 
-void TfPrePrint::CheckLanguageButton(int Button) {
+void TPrintSetupDialog::CheckLanguageButton(int Button) {
     // Checked by the logic, not clicked: no click action runs. The buttons share one parent,
     // so the one checked before unchecks itself.
     QRadioButton* button = LanguageButtons.at(Button);
@@ -146,7 +147,7 @@ void TfPrePrint::CheckLanguageButton(int Button) {
     button->setChecked(true);
 }
 
-std::optional<int> TfPrePrint::CheckedLanguageButton() const {
+std::optional<int> TPrintSetupDialog::CheckedLanguageButton() const {
     for (int i = 0; i < PrintLanguageButtonCount; ++i) {
         if (LanguageButtons[i]->isChecked())
             return i;
@@ -154,25 +155,25 @@ std::optional<int> TfPrePrint::CheckedLanguageButton() const {
     return std::nullopt;
 }
 
-QString TfPrePrint::YourRefText() const {
-    return edYourRef->text();
+QString TPrintSetupDialog::YourRefText() const {
+    return YourReferenceEntry->text();
 }
 
-void TfPrePrint::SetYourRefText(const QString& Text) {
-    edYourRef->setText(Text);
+void TPrintSetupDialog::SetYourRefText(const QString& Text) {
+    YourReferenceEntry->setText(Text);
 }
 
-QString TfPrePrint::OurRefText() const {
-    return edOurRef->text();
+QString TPrintSetupDialog::OurRefText() const {
+    return OurReferenceEntry->text();
 }
 
-void TfPrePrint::SetOurRefText(const QString& Text) {
-    edOurRef->setText(Text);
+void TPrintSetupDialog::SetOurRefText(const QString& Text) {
+    OurReferenceEntry->setText(Text);
 }
 
-bool TfPrePrint::ShowModal() {
-    edYourComm->clear();
-    bbOkPrint->setDefault(true);
+bool TPrintSetupDialog::ShowModal() {
+    YourCommentEntry->clear();
+    OkButton->setDefault(true);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     return exec() == QDialog::Accepted;

@@ -14,14 +14,14 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// The print setup `TfPrePrint`: the report's language and the two references, as a small
+// The print setup `TPrintSetupDialog`: the report's language and the two references, as a small
 // fixed modal dialog over the print setup's logic. Its stored values are the user's.
-class TfPrePrint : public QDialog, public TPrintSetupView {
+class TPrintSetupDialog : public QDialog, public TPrintSetupView {
     Q_OBJECT
 
 public:
     // Its stored values are in the settings store `Roots` names.
-    TfPrePrint(QWidget* Parent, bool& FirstTimePrePrintFLG, const TSettingsRoots& Roots);
+    TPrintSetupDialog(QWidget* Parent, bool& PrintSetupNotYetShown, const TSettingsRoots& Roots);
 
     TPrintSetupController& Controller() { return PrintSetup; }
 
@@ -36,20 +36,20 @@ public:
     void SetOurRefText(const QString& Text) override;
     bool ShowModal() override;
 
-    QGroupBox* gbYourRef;
-    QLineEdit* edYourRef;
-    QLineEdit* edYourComm; // never shown
-    QGroupBox* gbOurRef;
-    QLineEdit* edOurRef;
-    QGroupBox* gbLanguage;
+    QGroupBox* YourReferenceGroup;
+    QLineEdit* YourReferenceEntry;
+    QLineEdit* YourCommentEntry; // never shown
+    QGroupBox* OurReferenceGroup;
+    QLineEdit* OurReferenceEntry;
+    QGroupBox* LanguageGroup;
     std::array<QRadioButton*, PrintLanguageButtonCount> LanguageButtons;
-    QPushButton* bbOkPrint;
-    QPushButton* bbCancelPrint;
+    QPushButton* OkButton;
+    QPushButton* CancelButton;
 
 private:
     QWidget* NewReferenceColumn();
     QWidget* NewLanguageGroup();
 
-    TRegPrintSetupSettings Settings;
+    TStorePrintSetupSettings Settings;
     TPrintSetupController PrintSetup;
 };

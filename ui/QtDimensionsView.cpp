@@ -1,9 +1,9 @@
 #include "ui/QtDimensionsView.h"
 
 #include "ui/DimensionsPage.h"
+#include "ui/HydraulicMotorDataWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/SelectionPage.h"
-#include "ui/VHMMotorData.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
-TQtDimensionsView::TQtDimensionsView(TfKylvane& Window)
+TQtDimensionsView::TQtDimensionsView(TMainWindow& Window)
     : Window(Window), Page(*Window.DimensionsPage), Settings(Window.StoreRoots()),
       DimensionsController(*this, Settings, Window.MessageService()) {
     ConnectControls();
@@ -23,33 +23,37 @@ TQtDimensionsView::~TQtDimensionsView() = default;
 
 void TQtDimensionsView::ConnectControls() {
     TDimensionsController& c = DimensionsController;
-    for (TCoolerType series : {AC_Cooler, DC_Cooler, Cooler_System, VCS_Cooler}) {
+    for (TCoolerType series :
+         {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries, CoolingSystemSeries}) {
         connect(SeriesButton(series), &QRadioButton::toggled, this, [&c, series](bool checked) {
             if (checked)
                 c.ShowDimensionSeries(series);
         });
     }
-    connect(Page.cbDimension, &QComboBox::activated, this, [&c] { c.cbDimensionChange(); });
-    connect(Page.btPdfFile, &QPushButton::clicked, this, [&c] { c.btPdfFileClick(); });
-    connect(Page.btCodeKey, &QPushButton::clicked, this, [&c] { c.btCodeKeyClick(); });
-    connect(Page.btVhmMotorData, &QPushButton::clicked, this, [&c] { c.btVhmMotorDataClick(); });
+    connect(Page.DimensionModelList, &QComboBox::activated, this,
+            [&c] { c.OnDimensionModelPicked(); });
+    connect(Page.DataSheetButton, &QPushButton::clicked, this, [&c] { c.ShowDataSheet(); });
+    connect(Page.OrderingKeyButton, &QPushButton::clicked, this, [&c] { c.ShowOrderingKey(); });
+    connect(Page.HydraulicMotorDataButton, &QPushButton::clicked, this,
+            [&c] { c.ShowHydraulicMotorData(); });
 }
 
 QRadioButton* TQtDimensionsView::SeriesButton(TCoolerType series) const {
     switch (series) {
-    case AC_Cooler:
-        return Page.rbACCooler;
-    case DC_Cooler:
-        return Page.rbDCCooler;
-    case Cooler_System:
-        return Page.rbCoolerSystem;
+    case AcMotorSeries:
+        return Page.AcMotorDimensionsButton;
+    case DcMotorSeries:
+        return Page.DcMotorDimensionsButton;
+    case HydraulicMotorSeries:
+        return Page.HydraulicMotorDimensionsButton;
     default:
-        return Page.rbVCSCooler;
+        return Page.CoolingSystemDimensionsButton;
     }
 }
 
 std::optional<TCoolerType> TQtDimensionsView::SelectedSeries() const {
-    for (TCoolerType series : {AC_Cooler, DC_Cooler, Cooler_System, VCS_Cooler}) {
+    for (TCoolerType series :
+         {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries, CoolingSystemSeries}) {
         if (SeriesButton(series)->isChecked())
             return series;
     }
@@ -64,50 +68,50 @@ void TQtDimensionsView::SetSelectedSeries(TCoolerType series) {
 }
 
 int TQtDimensionsView::ModelIndex() const {
-    return Page.cbDimension->currentIndex();
+    return Page.DimensionModelList->currentIndex();
 }
 
 void TQtDimensionsView::SetModelIndex(int index) {
-    Page.cbDimension->setCurrentIndex(index);
+    Page.DimensionModelList->setCurrentIndex(index);
 }
 
 void TQtDimensionsView::SetModelItems(const QStringList& items) {
-    Page.cbDimension->clear();
-    Page.cbDimension->addItems(items);
+    Page.DimensionModelList->clear();
+    Page.DimensionModelList->addItems(items);
 }
 
 void TQtDimensionsView::SetLineText(TDimensionLine line, const QString& text) {
     switch (line) {
     case TDimensionLine::EnginPower:
-        Page.lbEnginPower->setText(text);
+        Page.MotorPowerLabel->setText(text);
         break;
     case TDimensionLine::Weight:
-        Page.lbWeight->setText(text);
+        Page.WeightLabel->setText(text);
         break;
     case TDimensionLine::CoolerArea:
-        Page.lbCoolerArea->setText(text);
+        Page.CoolingAreaLabel->setText(text);
         break;
     case TDimensionLine::OilVolume:
-        Page.lbOilVolume->setText(text);
+        Page.OilVolumeLabel->setText(text);
         break;
     }
 }
 
 void TQtDimensionsView::SetNoteTexts(const QString& first, const QString& second) {
-    Page.lbDimensionText2->setText(first);
-    Page.lbDimensionText3->setText(second);
+    Page.DimensionNote2->setText(first);
+    Page.DimensionNote3->setText(second);
 }
 
 void TQtDimensionsView::SetCodeKeyVisible(bool visible) {
-    Page.btCodeKey->setVisible(visible);
+    Page.OrderingKeyButton->setVisible(visible);
 }
 
 void TQtDimensionsView::SetMotorDataVisible(bool visible) {
-    Page.btVhmMotorData->setVisible(visible);
+    Page.HydraulicMotorDataButton->setVisible(visible);
 }
 
 QString TQtDimensionsView::SelectionOilGrade() const {
-    return Window.SelectionPage->cbOilCoolerData->currentText();
+    return Window.SelectionPage->OilList->currentText();
 }
 
 int TQtDimensionsView::SelectionEnergyUnit() const {
@@ -116,11 +120,11 @@ int TQtDimensionsView::SelectionEnergyUnit() const {
 
 TDimensionCaptions TQtDimensionsView::Captions() const {
     const TWindowTextVariables& texts = Window.TextVariables;
-    return {texts.FixMotorCapacityStr,  texts.FixWeightStr,
-            texts.FixCoolAreaStr,       texts.FixOilVolumeStr,
+    return {texts.MotorCapacityLabel,   texts.WeightCaption,
+            texts.CoolingAreaCaption,   texts.OilVolumeCaption,
             texts.FreeSpaceText1Str,    texts.FreeSpaceText2Str,
             texts.VhmFreeSpaceText1Str, texts.VhmFreeSpaceText2Str,
-            texts.FanPowerTextStr,      texts.RpmTextStr};
+            texts.FanPowerCaption,      texts.RpmCaption};
 }
 
 TEdition TQtDimensionsView::Edition() const {
@@ -135,9 +139,9 @@ bool TQtDimensionsView::OpenDocument(const QString& fileName) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }
 
-TfVHMMotorData& TQtDimensionsView::MotorDataWindow() {
+THydraulicMotorDataWindow& TQtDimensionsView::MotorDataWindow() {
     if (!MotorData)
-        MotorData = new TfVHMMotorData(&Window);
+        MotorData = new THydraulicMotorDataWindow(&Window);
     return *MotorData;
 }
 

@@ -8,15 +8,15 @@
 
 class QRadioButton;
 class TDimensionsPage;
-class TfKylvane;
-class TfVHMMotorData;
+class TMainWindow;
+class THydraulicMotorDataWindow;
 
 // The window's dimensions page as the view of the dimensions logic, and its widgets wired to
 // that logic: the user's series clicks, model picks and buttons run their actions. What the
 // logic sets runs nothing. It reads the oil grade and the energy unit from the selection page.
 class TQtDimensionsView : public QObject, public TDimensionsView {
 public:
-    explicit TQtDimensionsView(TfKylvane& Window);
+    explicit TQtDimensionsView(TMainWindow& Window);
     ~TQtDimensionsView() override;
 
     TDimensionsController& Controller() { return DimensionsController; }
@@ -43,15 +43,15 @@ public:
     void ShowMotorData(const TMotorDataGrid& Grid) override;
 
     // The motor data window, made at its first showing and kept hidden in between.
-    TfVHMMotorData& MotorDataWindow();
+    THydraulicMotorDataWindow& MotorDataWindow();
 
 private:
     void ConnectControls();
     QRadioButton* SeriesButton(TCoolerType series) const;
 
-    TfKylvane& Window;
+    TMainWindow& Window;
     TDimensionsPage& Page;
-    TRegDimensionsSettings Settings;
+    TStoreDimensionsSettings Settings;
     TDimensionsController DimensionsController;
-    TfVHMMotorData* MotorData = nullptr;
+    THydraulicMotorDataWindow* MotorData = nullptr;
 };

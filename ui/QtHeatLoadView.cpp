@@ -14,7 +14,7 @@
 
 #include <array>
 
-TQtHeatLoadView::TQtHeatLoadView(TfKylvane& Window)
+TQtHeatLoadView::TQtHeatLoadView(TMainWindow& Window)
     : Window(Window), Page(*Window.HeatLoadPage), Settings(Window.StoreRoots()),
       HeatLoadController(*this, Settings, Window.MessageService()) {
     ConnectControls();
@@ -28,12 +28,12 @@ void TQtHeatLoadView::ConnectControls() {
     for (THeatLoadEntry entry :
          {THeatLoadEntry::OilVolume, THeatLoadEntry::Density, THeatLoadEntry::HeatCapa,
           THeatLoadEntry::StartTemp, THeatLoadEntry::EndTemp})
-        connect(ListOf(entry), &QComboBox::activated, this, [&c, entry] { c.UnitChange(entry); });
+        connect(ListOf(entry), &QComboBox::activated, this, [&c, entry] { c.OnUnitPicked(entry); });
     connect(Page.cbUnitlResultHeatDissi, &QComboBox::activated, this,
-            [&c] { c.cbUnitlResultHeatDissiChange(); });
-    connect(Page.btCalculateHeatDissi, &QPushButton::clicked, this,
-            [&c] { c.btCalculateHeatDissiClick(); });
-    connect(Page.bbtReset, &QPushButton::clicked, this, [&c] { c.bbtResetClick(); });
+            [&c] { c.OnResultUnitPicked(); });
+    connect(Page.CalculateHeatLoadButton, &QPushButton::clicked, this,
+            [&c] { c.CalculateHeatLoad(); });
+    connect(Page.ResetButton, &QPushButton::clicked, this, [&c] { c.ResetEntries(); });
 }
 
 bool TQtHeatLoadView::eventFilter(QObject* watched, QEvent* event) {
@@ -45,7 +45,7 @@ bool TQtHeatLoadView::eventFilter(QObject* watched, QEvent* event) {
             if (watched != EntryOf(entry))
                 continue;
             ExitRunning = true;
-            HeatLoadController.EntryExit(entry);
+            HeatLoadController.OnEntryLeft(entry);
             ExitRunning = false;
         }
     }
@@ -121,12 +121,12 @@ QString TQtHeatLoadView::GroupCaption(THeatLoadEntry entry) const {
     return GroupOf(entry)->title();
 }
 
-QString TQtHeatLoadView::OutOfRangeStr() const {
-    return Window.TextVariables.OutOfRangeStr;
+QString TQtHeatLoadView::OutOfRangeWords() const {
+    return Window.TextVariables.OutOfRangeWords;
 }
 
-QString TQtHeatLoadView::ThousandsReadingsStr() const {
-    return Window.TextVariables.ThousandsReadingsStr;
+QString TQtHeatLoadView::ThousandsReadings() const {
+    return Window.TextVariables.ThousandsReadings;
 }
 
 void TQtHeatLoadView::HandOverRequiredCooling(const QString& text, int heatUnit) {

@@ -9,7 +9,7 @@
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class TfKylvane;
+class TMainWindow;
 class THeatLoadPage;
 
 // The window's heat-load page as the view of the heat-load logic, and its widgets wired to that
@@ -17,7 +17,7 @@ class THeatLoadPage;
 // result goes on to the selection page through the window. What the logic sets runs nothing.
 class TQtHeatLoadView : public QObject, public THeatLoadView {
 public:
-    explicit TQtHeatLoadView(TfKylvane& Window);
+    explicit TQtHeatLoadView(TMainWindow& Window);
 
     THeatLoadController& Controller() { return HeatLoadController; }
 
@@ -30,8 +30,8 @@ public:
     void SetListIndex(THeatLoadEntry entry, int index) override;
 
     QString GroupCaption(THeatLoadEntry entry) const override;
-    QString OutOfRangeStr() const override;
-    QString ThousandsReadingsStr() const override;
+    QString OutOfRangeWords() const override;
+    QString ThousandsReadings() const override;
 
     void HandOverRequiredCooling(const QString& text, int heatUnit) override;
 
@@ -45,9 +45,9 @@ private:
     QComboBox* ListOf(THeatLoadEntry entry) const;
     QGroupBox* GroupOf(THeatLoadEntry entry) const;
 
-    TfKylvane& Window;
+    TMainWindow& Window;
     THeatLoadPage& Page;
-    TRegStoredValues Settings;
+    TStoreStoredValues Settings;
     THeatLoadController HeatLoadController;
     // While an entry's exit action runs (and its message is open), and while the focus is put
     // back into an entry after its message, losing the focus is not the user leaving an entry.

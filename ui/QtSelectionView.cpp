@@ -36,10 +36,10 @@ void Paint(QWidget* control, QPalette::ColorRole role, TColor color) {
 
 } // namespace
 
-TQtSelectionView::TQtSelectionView(TfKylvane& Window)
+TQtSelectionView::TQtSelectionView(TMainWindow& Window)
     : Window(Window), Page(*Window.SelectionPage), Settings(Window.StoreRoots()),
       SelectionController(*this, Settings, Window.MessageService()) {
-    QTableView* grid = Page.sgCoolerSamples;
+    QTableView* grid = Page.CandidateGrid;
     grid->setItemDelegate(new TCandidateRowDelegate(grid));
     // The header row names the columns; it is no candidate to pick.
     grid->horizontalHeader()->setSectionsClickable(false);
@@ -51,37 +51,37 @@ void TQtSelectionView::ConnectControls() {
     for (TSelectionEntry entry : SelectionEntries) {
         QLineEdit* edit = EntryOf(entry);
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textChanged, this, [&c, entry] { c.EntryChange(entry); });
+        connect(edit, &QLineEdit::textChanged, this, [&c, entry] { c.OnEntryChanged(entry); });
         connect(ListOf(UnitListOf(entry)), &QComboBox::activated, this,
-                [&c, entry] { c.UnitChange(entry); });
+                [&c, entry] { c.OnUnitPicked(entry); });
     }
-    connect(Page.cbOilCoolerData, &QComboBox::activated, this, [&c] { c.cbOilCoolerDataChange(); });
-    connect(Page.cbTypeCoolerData, &QComboBox::activated, this,
-            [&c] { c.cbTypeCoolerDataChange(); });
-    for (TCoolerType series : {AC_Cooler, DC_Cooler, Cooler_System, VCS_Cooler}) {
+    connect(Page.OilList, &QComboBox::activated, this, [&c] { c.OnOilGradePicked(); });
+    connect(Page.ModelList, &QComboBox::activated, this, [&c] { c.OnModelPicked(); });
+    for (TCoolerType series :
+         {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries, CoolingSystemSeries}) {
         connect(SeriesButton(series), &QRadioButton::toggled, this, [&c, series](bool checked) {
             if (checked)
-                c.SeriesClick(series);
+                c.OnSeriesPicked(series);
         });
     }
-    connect(Page.rbFixedTemp, &QRadioButton::toggled, this, [&c](bool checked) {
+    connect(Page.HoldInletTempButton, &QRadioButton::toggled, this, [&c](bool checked) {
         if (checked)
-            c.rbFixedTempClick();
+            c.HoldInletTemperature();
     });
-    connect(Page.rbFixedPower, &QRadioButton::toggled, this, [&c](bool checked) {
+    connect(Page.HoldCoolingButton, &QRadioButton::toggled, this, [&c](bool checked) {
         if (checked)
-            c.rbFixedPowerClick();
+            c.HoldCoolingRequired();
     });
-    connect(Page.btCalcSelectedCooler, &QPushButton::clicked, this,
-            [&c] { c.btCalcSelectedCoolerClick(); });
-    connect(Page.btCalcNewCooler, &QPushButton::clicked, this, [&c] { c.btCalcNewCoolerClick(); });
-    connect(Page.sgCoolerSamples->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(Page.CalculateSelectedButton, &QPushButton::clicked, this,
+            [&c] { c.CalculateSelectedCooler(); });
+    connect(Page.CalculateNewButton, &QPushButton::clicked, this, [&c] { c.CalculateNewCooler(); });
+    connect(Page.CandidateGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TQtSelectionView::PickCandidate);
 }
 
 bool TQtSelectionView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched == Page.edOilflowCoolerData)
-        SelectionController.edOilflowCoolerDataClick();
+        SelectionController.OnFlowEntryClicked();
     // Another window taking the focus, a message box among them, is no leaving of the entry.
     const bool left = event->type() == QEvent::FocusOut &&
                       static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason;
@@ -90,7 +90,7 @@ bool TQtSelectionView::eventFilter(QObject* watched, QEvent* event) {
             if (watched != EntryOf(entry))
                 continue;
             ExitRunning = true;
-            SelectionController.EntryExit(entry);
+            SelectionController.OnEntryLeft(entry);
             ExitRunning = false;
         }
     }
@@ -101,16 +101,16 @@ void TQtSelectionView::PickCandidate(const QModelIndex& current, const QModelInd
     if (!current.isValid() || current.row() == previous.row())
         return;
     // Grid rows count the header as row 0.
-    if (!SelectionController.sgCoolerSamplesSelectCell(current.column(), current.row() + 1))
+    if (!SelectionController.PickCandidateRow(current.column(), current.row() + 1))
         SetCurrentCandidate(previous);
 }
 
 void TQtSelectionView::SetCurrentCandidate(const QModelIndex& index) {
-    QItemSelectionModel* picked = Page.sgCoolerSamples->selectionModel();
+    QItemSelectionModel* picked = Page.CandidateGrid->selectionModel();
     const QSignalBlocker quiet(picked);
     picked->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // The view repaints the rows on the selection model's signals, which stayed quiet.
-    Page.sgCoolerSamples->viewport()->update();
+    Page.CandidateGrid->viewport()->update();
 }
 
 QLineEdit* TQtSelectionView::EntryOf(TSelectionEntry entry) const {
@@ -132,9 +132,9 @@ QLineEdit* TQtSelectionView::EntryOf(TSelectionEntry entry) const {
 QComboBox* TQtSelectionView::ListOf(TSelectionList list) const {
     switch (list) {
     case TSelectionList::Model:
-        return Page.cbTypeCoolerData;
+        return Page.ModelList;
     case TSelectionList::Oil:
-        return Page.cbOilCoolerData;
+        return Page.OilList;
     case TSelectionList::OilFlowUnit:
         return Page.cbOilflowCoolerData;
     case TSelectionList::MaxTempUnit:
@@ -152,9 +152,9 @@ QComboBox* TQtSelectionView::ListOf(TSelectionList list) const {
 QGroupBox* TQtSelectionView::GroupOf(TSelectionGroup group) const {
     switch (group) {
     case TSelectionGroup::CoolerData:
-        return Page.gbCoolerdata;
+        return Page.SeriesGroup;
     case TSelectionGroup::OilType:
-        return Page.gbOilType;
+        return Page.OilGroup;
     case TSelectionGroup::OilFlow:
         return Page.gbOilflowCoolerData;
     case TSelectionGroup::MaxTemp:
@@ -168,41 +168,37 @@ QGroupBox* TQtSelectionView::GroupOf(TSelectionGroup group) const {
     case TSelectionGroup::Output:
         break;
     }
-    return Page.gbOutputCoolerData;
+    return Page.ResultsGroup;
 }
 
 QLabel* TQtSelectionView::CaptionOf(TResultLine line) const {
     const std::array<QLabel*, ResultLineCount> captions{
-        Page.lbOilInletTempCoolerText,  Page.lbOilOutletTempCoolerText,
-        Page.lbAirOutletTempCoolerText, Page.lbHeatLoadCoolerText,
-        Page.lbOilPressureCoolerText,   Page.lbAirFlowCoolerText,
-        Page.lbMotorCapacityCoolerText, Page.lbNoiseLevelCoolerText,
-        Page.lbProtectionStdCoolerText};
+        Page.OilInletTempCaption,       Page.OilOutletTempCaption, Page.AirOutletTempCaption,
+        Page.HeatLoadCaption,           Page.OilPressureCaption,   Page.AirFlowCaption,
+        Page.MotorCapacityCaptionLabel, Page.NoiseLevelCaption,    Page.ProtectionCaption};
     return captions[static_cast<int>(line)];
 }
 
 QLabel* TQtSelectionView::ValueOf(TResultLine line) const {
     const std::array<QLabel*, ResultLineCount> values{
-        Page.lbOilInletTempCoolerValue,  Page.lbOilOutletTempCoolerValue,
-        Page.lbAirOutletTempCoolerValue, Page.lbHeatLoadCoolerValue,
-        Page.lbOilPressureCoolerValue,   Page.lbAirFlowCoolerValue,
-        Page.lbMotorCapacityCoolerValue, Page.lbNoiseLevelCoolerValue,
-        Page.lbProtectionStdCoolerValue};
+        Page.OilInletTempValue,  Page.OilOutletTempValue, Page.AirOutletTempValue,
+        Page.HeatLoadValue,      Page.OilPressureValue,   Page.AirFlowValue,
+        Page.MotorCapacityValue, Page.NoiseLevelValue,    Page.ProtectionValue};
     return values[static_cast<int>(line)];
 }
 
 QRadioButton* TQtSelectionView::SeriesButton(TCoolerType series) const {
     switch (series) {
-    case AC_Cooler:
-        return Page.rbACCoolerData;
-    case DC_Cooler:
-        return Page.rbDCCoolerData;
-    case Cooler_System:
-        return Page.rbCSCoolerData;
-    case VCS_Cooler:
+    case AcMotorSeries:
+        return Page.AcMotorSeriesButton;
+    case DcMotorSeries:
+        return Page.DcMotorSeriesButton;
+    case HydraulicMotorSeries:
+        return Page.HydraulicMotorSeriesButton;
+    case CoolingSystemSeries:
         break;
     }
-    return Page.rbVCSCoolerData;
+    return Page.CoolingSystemSeriesButton;
 }
 
 QString TQtSelectionView::EntryText(TSelectionEntry entry) const {
@@ -283,7 +279,8 @@ QString TQtSelectionView::GroupCaption(TSelectionGroup group) const {
 }
 
 std::optional<TCoolerType> TQtSelectionView::SelectedSeries() const {
-    for (TCoolerType series : {AC_Cooler, DC_Cooler, Cooler_System, VCS_Cooler}) {
+    for (TCoolerType series :
+         {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries, CoolingSystemSeries}) {
         if (SeriesButton(series)->isChecked())
             return series;
     }
@@ -291,21 +288,21 @@ std::optional<TCoolerType> TQtSelectionView::SelectedSeries() const {
 }
 
 void TQtSelectionView::SetSelectedSeries(TCoolerType series) {
-    const QSignalBlocker ac(Page.rbACCoolerData);
-    const QSignalBlocker dc(Page.rbDCCoolerData);
-    const QSignalBlocker cs(Page.rbCSCoolerData);
-    const QSignalBlocker vcs(Page.rbVCSCoolerData);
+    const QSignalBlocker ac(Page.AcMotorSeriesButton);
+    const QSignalBlocker dc(Page.DcMotorSeriesButton);
+    const QSignalBlocker cs(Page.HydraulicMotorSeriesButton);
+    const QSignalBlocker vcs(Page.CoolingSystemSeriesButton);
     SeriesButton(series)->setChecked(true);
 }
 
 bool TQtSelectionView::ModeGroupVisible() const {
-    return !Page.gbMode->isHidden();
+    return !Page.ModeGroup->isHidden();
 }
 
 void TQtSelectionView::SetFixedTempSelected(bool fixedTemp) {
-    const QSignalBlocker temp(Page.rbFixedTemp);
-    const QSignalBlocker power(Page.rbFixedPower);
-    (fixedTemp ? Page.rbFixedTemp : Page.rbFixedPower)->setChecked(true);
+    const QSignalBlocker temp(Page.HoldInletTempButton);
+    const QSignalBlocker power(Page.HoldCoolingButton);
+    (fixedTemp ? Page.HoldInletTempButton : Page.HoldCoolingButton)->setChecked(true);
 }
 
 void TQtSelectionView::ApplyLanguageTexts() {
@@ -344,42 +341,42 @@ void TQtSelectionView::SetResultLineVisible(TResultLine line, bool visible) {
 }
 
 void TQtSelectionView::SetDisclaimerText(const QString& text) {
-    Page.mmDisclamer->setPlainText(text);
+    Page.Disclaimer->setPlainText(text);
 }
 
 void TQtSelectionView::SetPrintEnabled(bool enabled) {
     Window.SetPrintEnabled(enabled);
-    Window.PrinterEnableFLG = enabled;
+    Window.PrintingAllowed = enabled;
 }
 
 bool TQtSelectionView::GridVisible() const {
-    return !Page.sgCoolerSamples->isHidden();
+    return !Page.CandidateGrid->isHidden();
 }
 
 void TQtSelectionView::SetGridVisible(bool visible) {
-    Page.sgCoolerSamples->setVisible(visible);
+    Page.CandidateGrid->setVisible(visible);
 }
 
 void TQtSelectionView::SetGridRows(const QList<TSampleRow>& rows) {
-    const QSignalBlocker quiet(Page.sgCoolerSamples->selectionModel());
+    const QSignalBlocker quiet(Page.CandidateGrid->selectionModel());
     Page.CandidateRows->SetRows(rows);
     ShareGridWidth();
 }
 
 void TQtSelectionView::SetGridSelectedRow(int row) {
-    const int column = std::max(Page.sgCoolerSamples->currentIndex().column(), 0);
+    const int column = std::max(Page.CandidateGrid->currentIndex().column(), 0);
     SetCurrentCandidate(Page.CandidateRows->index(row - 1, column));
 }
 
 int TQtSelectionView::GridSelectedRow() const {
-    return Page.sgCoolerSamples->currentIndex().row() + 1;
+    return Page.CandidateGrid->currentIndex().row() + 1;
 }
 
 void TQtSelectionView::ShareGridWidth() {
     // Shares of the grid's width by column; the last column takes what is left of 99 %. The
     // grid keeps its place on the page while it is hidden.
     constexpr std::array<int, SampleColumnCount - 1> columnPercent{25, 21, 20, 14};
-    QTableView* grid = Page.sgCoolerSamples;
+    QTableView* grid = Page.CandidateGrid;
     const int width = grid->width();
     int used = 0;
     for (int column = 0; column < SampleColumnCount - 1; ++column) {
@@ -390,15 +387,15 @@ void TQtSelectionView::ShareGridWidth() {
 }
 
 void TQtSelectionView::ShowDiagram(const TSelectionDiagram& diagram) {
-    Page.pnlSelectionDiagram->ShowDiagram(diagram);
+    Page.DiagramPanel->ShowDiagram(diagram);
 }
 
 const std::optional<TSelectionDiagram>& TQtSelectionView::ShownDiagram() const {
-    return Page.pnlSelectionDiagram->ShownDiagram();
+    return Page.DiagramPanel->ShownDiagram();
 }
 
 void TQtSelectionView::ClearDiagram() {
-    Page.pnlSelectionDiagram->ClearDiagram();
+    Page.DiagramPanel->ClearDiagram();
 }
 
 void TQtSelectionView::ShowDimensionSeries(TCoolerType series) {
@@ -422,26 +419,26 @@ TLanguage* TQtSelectionView::TextStore() const {
     return Window.TheLanguage.get();
 }
 
-QString TQtSelectionView::MotorCapacityCoolerTextStr() const {
-    return Window.TextVariables.MotorCapacityCoolerTextStr;
+QString TQtSelectionView::MotorCapacityCaption() const {
+    return Window.TextVariables.MotorCapacityCaption;
 }
 
-QString TQtSelectionView::AlterationsNoteStr() const {
-    return Window.TextVariables.AlterationsNoteStr;
+QString TQtSelectionView::AlterationsNote() const {
+    return Window.TextVariables.AlterationsNote;
 }
 
-QString TQtSelectionView::RpmTextStr() const {
-    return Window.TextVariables.RpmTextStr;
+QString TQtSelectionView::RpmCaption() const {
+    return Window.TextVariables.RpmCaption;
 }
 
-QString TQtSelectionView::ThousandsReadingsStr() const {
-    return Window.TextVariables.ThousandsReadingsStr;
+QString TQtSelectionView::ThousandsReadings() const {
+    return Window.TextVariables.ThousandsReadings;
 }
 
-QString TQtSelectionView::PowerCapacityCoolerTextStr() const {
-    return Window.TextVariables.PowerCapacityCoolerTextStr;
+QString TQtSelectionView::PowerCapacityCaption() const {
+    return Window.TextVariables.PowerCapacityCaption;
 }
 
-QString TQtSelectionView::ProtectionStdCoolerTextStr() const {
-    return Window.TextVariables.ProtectionStdCoolerTextStr;
+QString TQtSelectionView::ProtectionStandardCaption() const {
+    return Window.TextVariables.ProtectionStandardCaption;
 }

@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QRadioButton;
-class TfKylvane;
+class TMainWindow;
 class TSelectionPage;
 
 // The window's selection page as the view of the selection logic, and its widgets wired to
@@ -22,7 +22,7 @@ class TSelectionPage;
 // and a picked candidate row is calculated. What the logic sets runs nothing.
 class TQtSelectionView : public QObject, public TSelectionView {
 public:
-    explicit TQtSelectionView(TfKylvane& Window);
+    explicit TQtSelectionView(TMainWindow& Window);
 
     TSelectionController& Controller() { return SelectionController; }
 
@@ -80,12 +80,12 @@ public:
     QString IniFilePath() const override;
     TServiceMargins ServiceMargins() const override;
     TLanguage* TextStore() const override;
-    QString MotorCapacityCoolerTextStr() const override;
-    QString PowerCapacityCoolerTextStr() const override;
-    QString AlterationsNoteStr() const override;
-    QString RpmTextStr() const override;
-    QString ThousandsReadingsStr() const override;
-    QString ProtectionStdCoolerTextStr() const override;
+    QString MotorCapacityCaption() const override;
+    QString PowerCapacityCaption() const override;
+    QString AlterationsNote() const override;
+    QString RpmCaption() const override;
+    QString ThousandsReadings() const override;
+    QString ProtectionStandardCaption() const override;
 
 protected:
     // Leaving an entry and clicking into the oil flow entry.
@@ -105,9 +105,9 @@ private:
     QLabel* ValueOf(TResultLine line) const;
     QRadioButton* SeriesButton(TCoolerType series) const;
 
-    TfKylvane& Window;
+    TMainWindow& Window;
     TSelectionPage& Page;
-    TRegStoredValues Settings;
+    TStoreStoredValues Settings;
     TSelectionController SelectionController;
     // While an entry's exit action runs (and its message is open), and while the focus is put
     // back into an entry after its message, losing the focus is not the user leaving an entry.

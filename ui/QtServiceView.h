@@ -6,30 +6,30 @@
 
 #include <QObject>
 
-class TdlgTempDev;
-class TdlgWritePW;
-class TfKylvane;
+class TMarginsDialog;
+class TPasswordDialog;
+class TMainWindow;
 
 // The hidden service entry on the selection page's logo, with the password and margins dialogs
 // as its view. The dialogs are made at their first showing and belong to the window.
 class TQtServiceView : public QObject, public TServiceView {
 public:
-    explicit TQtServiceView(TfKylvane& Window);
+    explicit TQtServiceView(TMainWindow& Window);
 
     bool ExecutePasswordDialog(QString& Password) override;
     bool ExecuteMarginsDialog(TServiceMargins& Margins) override;
 
-    TdlgWritePW& dlgWritePW();
-    TdlgTempDev& dlgTempDev();
+    TPasswordDialog& dlgWritePW();
+    TMarginsDialog& dlgTempDev();
 
 protected:
     // A mouse button released over the logo.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TfKylvane& Window;
-    TRegStoredValues Settings;
+    TMainWindow& Window;
+    TStoreStoredValues Settings;
     TServiceEntry Entry;
-    TdlgWritePW* PasswordDialog = nullptr;
-    TdlgTempDev* MarginsDialog = nullptr;
+    TPasswordDialog* PasswordDialog = nullptr;
+    TMarginsDialog* MarginsDialog = nullptr;
 };

@@ -72,7 +72,7 @@ public:
         AddAxis(FlowAxis, Qt::AlignBottom,
                 AxisTitle(Diagram.FlowCaption, FlowUnitLabels().value(Diagram.FlowUnit)));
         AddAxis(DissipationAxis, Qt::AlignLeft,
-                AxisTitle(Diagram.DissipationCaption, SpecHeatUnitStr(Diagram.HeatUnit)));
+                AxisTitle(Diagram.DissipationCaption, SpecificHeatUnitLabel(Diagram.HeatUnit)));
     }
 
     QChart* Make() {

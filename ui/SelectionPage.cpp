@@ -25,10 +25,10 @@
 TSelectionPage::TSelectionPage(QWidget* Parent) : TPageWidget(Parent) {
     auto* footer = new TPageFooter(QStringLiteral("lbPage1CpyRights"),
                                    QStringLiteral("pnlEngineeringSuccessPage1"), this);
-    Image2 = footer->Logo;
-    Image2->setObjectName(QStringLiteral("Image2"));
-    lbPage1CpyRights = footer->Rights;
-    pnlEngineeringSuccessPage1 = footer->Slogan;
+    LogoLabel = footer->Logo;
+    LogoLabel->setObjectName(QStringLiteral("Image2"));
+    SelectionPageRights = footer->Rights;
+    SelectionPageSlogan = footer->Slogan;
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(14);
@@ -46,60 +46,61 @@ QLayout* TSelectionPage::NewCandidatesRow() {
     // The candidates and their diagram share the row below the inputs. Both keep their places
     // while hidden, so that the grid's columns are sized to the width they will have.
     NewCandidatesGrid();
-    pnlSelectionDiagram = new TSelectionDiagramPanel(this);
+    DiagramPanel = new TSelectionDiagramPanel(this);
     for (QWidget* shownAfterNew :
-         {static_cast<QWidget*>(sgCoolerSamples), static_cast<QWidget*>(pnlSelectionDiagram)}) {
+         {static_cast<QWidget*>(CandidateGrid), static_cast<QWidget*>(DiagramPanel)}) {
         QSizePolicy keepPlace = shownAfterNew->sizePolicy();
         keepPlace.setRetainSizeWhenHidden(true);
         shownAfterNew->setSizePolicy(keepPlace);
     }
     auto* row = new QHBoxLayout;
     row->setSpacing(14);
-    row->addWidget(sgCoolerSamples, 3, Qt::AlignTop);
-    row->addWidget(pnlSelectionDiagram, 2);
+    row->addWidget(CandidateGrid, 3, Qt::AlignTop);
+    row->addWidget(DiagramPanel, 2);
     return row;
 }
 
 QWidget* TSelectionPage::NewSeriesColumn() {
     auto* column = new QWidget(this);
-    gbCoolerdata = NewGroup(QStringLiteral("gbCoolerdata"), column);
-    rbACCoolerData = NewRadio(QStringLiteral("rbACCoolerData"), gbCoolerdata);
-    rbDCCoolerData = NewRadio(QStringLiteral("rbDCCoolerData"), gbCoolerdata);
-    rbCSCoolerData = NewRadio(QStringLiteral("rbCSCoolerData"), gbCoolerdata);
-    rbVCSCoolerData = NewRadio(QStringLiteral("rbVCSCoolerData"), gbCoolerdata);
-    cbTypeCoolerData = NewList(QStringLiteral("cbTypeCoolerData"), {}, gbCoolerdata);
-    auto* series = new QVBoxLayout(gbCoolerdata);
-    for (QRadioButton* button : {rbACCoolerData, rbDCCoolerData, rbCSCoolerData, rbVCSCoolerData})
+    SeriesGroup = NewGroup(QStringLiteral("gbCoolerdata"), column);
+    AcMotorSeriesButton = NewRadio(QStringLiteral("rbACCoolerData"), SeriesGroup);
+    DcMotorSeriesButton = NewRadio(QStringLiteral("rbDCCoolerData"), SeriesGroup);
+    HydraulicMotorSeriesButton = NewRadio(QStringLiteral("rbCSCoolerData"), SeriesGroup);
+    CoolingSystemSeriesButton = NewRadio(QStringLiteral("rbVCSCoolerData"), SeriesGroup);
+    ModelList = NewList(QStringLiteral("cbTypeCoolerData"), {}, SeriesGroup);
+    auto* series = new QVBoxLayout(SeriesGroup);
+    for (QRadioButton* button : {AcMotorSeriesButton, DcMotorSeriesButton,
+                                 HydraulicMotorSeriesButton, CoolingSystemSeriesButton})
         series->addWidget(button);
     series->addSpacing(4);
-    series->addWidget(cbTypeCoolerData);
+    series->addWidget(ModelList);
 
-    gbOilType = NewGroup(QStringLiteral("gbOilType"), column);
-    cbOilCoolerData = NewList(QStringLiteral("cbOilCoolerData"), OilGradeItems(), gbOilType);
-    (new QVBoxLayout(gbOilType))->addWidget(cbOilCoolerData);
+    OilGroup = NewGroup(QStringLiteral("gbOilType"), column);
+    OilList = NewList(QStringLiteral("cbOilCoolerData"), OilGradeItems(), OilGroup);
+    (new QVBoxLayout(OilGroup))->addWidget(OilList);
 
-    mmDisclamer = new QPlainTextEdit(column);
-    mmDisclamer->setObjectName(QStringLiteral("mmDisclamer"));
-    mmDisclamer->setReadOnly(true);
-    mmDisclamer->setFrameShape(QFrame::NoFrame);
-    mmDisclamer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mmDisclamer->setFocusPolicy(Qt::NoFocus);
-    mmDisclamer->setFixedHeight(mmDisclamer->fontMetrics().lineSpacing() * 2 + 12);
+    Disclaimer = new QPlainTextEdit(column);
+    Disclaimer->setObjectName(QStringLiteral("mmDisclamer"));
+    Disclaimer->setReadOnly(true);
+    Disclaimer->setFrameShape(QFrame::NoFrame);
+    Disclaimer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Disclaimer->setFocusPolicy(Qt::NoFocus);
+    Disclaimer->setFixedHeight(Disclaimer->fontMetrics().lineSpacing() * 2 + 12);
 
-    gbMode = NewGroup(QStringLiteral("gbMode"), column);
-    rbFixedPower = NewRadio(QStringLiteral("rbFixedPower"), gbMode);
-    rbFixedTemp = NewRadio(QStringLiteral("rbFixedTemp"), gbMode);
-    auto* modes = new QVBoxLayout(gbMode);
-    modes->addWidget(rbFixedPower);
-    modes->addWidget(rbFixedTemp);
-    gbMode->hide();
+    ModeGroup = NewGroup(QStringLiteral("gbMode"), column);
+    HoldCoolingButton = NewRadio(QStringLiteral("rbFixedPower"), ModeGroup);
+    HoldInletTempButton = NewRadio(QStringLiteral("rbFixedTemp"), ModeGroup);
+    auto* modes = new QVBoxLayout(ModeGroup);
+    modes->addWidget(HoldCoolingButton);
+    modes->addWidget(HoldInletTempButton);
+    ModeGroup->hide();
 
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(gbCoolerdata);
-    layout->addWidget(gbOilType);
-    layout->addWidget(gbMode);
-    layout->addWidget(mmDisclamer);
+    layout->addWidget(SeriesGroup);
+    layout->addWidget(OilGroup);
+    layout->addWidget(ModeGroup);
+    layout->addWidget(Disclaimer);
     layout->addStretch(1);
     return column;
 }
@@ -148,46 +149,46 @@ QWidget* TSelectionPage::NewInputColumn() {
 
 QWidget* TSelectionPage::NewResultColumn() {
     auto* column = new QWidget(this);
-    gbOutputCoolerData = NewGroup(QStringLiteral("gbOutputCoolerData"), column);
-    auto* lines = new QGridLayout(gbOutputCoolerData);
+    ResultsGroup = NewGroup(QStringLiteral("gbOutputCoolerData"), column);
+    auto* lines = new QGridLayout(ResultsGroup);
     lines->setHorizontalSpacing(12);
     lines->setVerticalSpacing(5);
     lines->setColumnStretch(0, 1);
-    AddResultLine(0, lbOilInletTempCoolerText, QStringLiteral("lbOilInletTempCoolerText"),
-                  lbOilInletTempCoolerValue, QStringLiteral("lbOilInletTempCoolerValue"));
-    AddResultLine(1, lbOilOutletTempCoolerText, QStringLiteral("lbOilOutletTempCoolerText"),
-                  lbOilOutletTempCoolerValue, QStringLiteral("lbOilOutletTempCoolerValue"));
-    AddResultLine(2, lbAirOutletTempCoolerText, QStringLiteral("lbAirOutletTempCoolerText"),
-                  lbAirOutletTempCoolerValue, QStringLiteral("lbAirOutletTempCoolerValue"));
-    AddResultLine(3, lbHeatLoadCoolerText, QStringLiteral("lbHeatLoadCoolerText"),
-                  lbHeatLoadCoolerValue, QStringLiteral("lbHeatLoadCoolerValue"));
-    AddResultLine(4, lbOilPressureCoolerText, QStringLiteral("lbOilPressureCoolerText"),
-                  lbOilPressureCoolerValue, QStringLiteral("lbOilPressureCoolerValue"));
-    AddResultLine(5, lbAirFlowCoolerText, QStringLiteral("lbAirFlowCoolerText"),
-                  lbAirFlowCoolerValue, QStringLiteral("lbAirFlowCoolerValue"));
-    AddResultLine(6, lbMotorCapacityCoolerText, QStringLiteral("lbMotorCapacityCoolerText"),
-                  lbMotorCapacityCoolerValue, QStringLiteral("lbMotorCapacityCoolerValue"));
-    AddResultLine(7, lbNoiseLevelCoolerText, QStringLiteral("lbNoiseLevelCoolerText"),
-                  lbNoiseLevelCoolerValue, QStringLiteral("lbNoiseLevelCoolerValue"));
-    AddResultLine(8, lbProtectionStdCoolerText, QStringLiteral("lbProtectionStdCoolerText"),
-                  lbProtectionStdCoolerValue, QStringLiteral("lbProtectionStdCoolerValue"));
+    AddResultLine(0, OilInletTempCaption, QStringLiteral("lbOilInletTempCoolerText"),
+                  OilInletTempValue, QStringLiteral("lbOilInletTempCoolerValue"));
+    AddResultLine(1, OilOutletTempCaption, QStringLiteral("lbOilOutletTempCoolerText"),
+                  OilOutletTempValue, QStringLiteral("lbOilOutletTempCoolerValue"));
+    AddResultLine(2, AirOutletTempCaption, QStringLiteral("lbAirOutletTempCoolerText"),
+                  AirOutletTempValue, QStringLiteral("lbAirOutletTempCoolerValue"));
+    AddResultLine(3, HeatLoadCaption, QStringLiteral("lbHeatLoadCoolerText"), HeatLoadValue,
+                  QStringLiteral("lbHeatLoadCoolerValue"));
+    AddResultLine(4, OilPressureCaption, QStringLiteral("lbOilPressureCoolerText"),
+                  OilPressureValue, QStringLiteral("lbOilPressureCoolerValue"));
+    AddResultLine(5, AirFlowCaption, QStringLiteral("lbAirFlowCoolerText"), AirFlowValue,
+                  QStringLiteral("lbAirFlowCoolerValue"));
+    AddResultLine(6, MotorCapacityCaptionLabel, QStringLiteral("lbMotorCapacityCoolerText"),
+                  MotorCapacityValue, QStringLiteral("lbMotorCapacityCoolerValue"));
+    AddResultLine(7, NoiseLevelCaption, QStringLiteral("lbNoiseLevelCoolerText"), NoiseLevelValue,
+                  QStringLiteral("lbNoiseLevelCoolerValue"));
+    AddResultLine(8, ProtectionCaption, QStringLiteral("lbProtectionStdCoolerText"),
+                  ProtectionValue, QStringLiteral("lbProtectionStdCoolerValue"));
 
-    btCalcSelectedCooler = NewButton(QStringLiteral("btCalcSelectedCooler"), column);
-    btCalcNewCooler = NewButton(QStringLiteral("btCalcNewCooler"), column);
-    sbPrint = new QToolButton(column);
-    sbPrint->setObjectName(QStringLiteral("sbPrint"));
-    sbPrint->setIcon(PrinterIcon());
-    sbPrint->setIconSize(QSize(24, 24));
-    sbPrint->setAutoRaise(true);
+    CalculateSelectedButton = NewButton(QStringLiteral("btCalcSelectedCooler"), column);
+    CalculateNewButton = NewButton(QStringLiteral("btCalcNewCooler"), column);
+    PrintButton = new QToolButton(column);
+    PrintButton->setObjectName(QStringLiteral("sbPrint"));
+    PrintButton->setIcon(PrinterIcon());
+    PrintButton->setIconSize(QSize(24, 24));
+    PrintButton->setAutoRaise(true);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btCalcSelectedCooler);
-    buttons->addWidget(btCalcNewCooler);
+    buttons->addWidget(CalculateSelectedButton);
+    buttons->addWidget(CalculateNewButton);
     buttons->addStretch(1);
-    buttons->addWidget(sbPrint);
+    buttons->addWidget(PrintButton);
 
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(gbOutputCoolerData);
+    layout->addWidget(ResultsGroup);
     layout->addLayout(buttons);
     layout->addStretch(1);
     return column;
@@ -195,8 +196,8 @@ QWidget* TSelectionPage::NewResultColumn() {
 
 void TSelectionPage::AddResultLine(int Row, QLabel*& Caption, const QString& CaptionName,
                                    QLabel*& Value, const QString& ValueName) {
-    Caption = NewLabel(CaptionName, gbOutputCoolerData);
-    Value = NewLabel(ValueName, gbOutputCoolerData);
+    Caption = NewLabel(CaptionName, ResultsGroup);
+    Value = NewLabel(ValueName, ResultsGroup);
     Value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Value->setMinimumWidth(120);
     // A value sits in a box of its own, whose background turns red when a model falls short.
@@ -204,28 +205,28 @@ void TSelectionPage::AddResultLine(int Row, QLabel*& Caption, const QString& Cap
     Value->setAutoFillBackground(true);
     Value->setContentsMargins(4, 0, 4, 0);
     Value->setMinimumHeight(Value->fontMetrics().height() + 8);
-    auto* lines = static_cast<QGridLayout*>(gbOutputCoolerData->layout());
+    auto* lines = static_cast<QGridLayout*>(ResultsGroup->layout());
     lines->addWidget(Caption, Row, 0);
     lines->addWidget(Value, Row, 1);
 }
 
 void TSelectionPage::NewCandidatesGrid() {
-    sgCoolerSamples = new QTableView(this);
-    sgCoolerSamples->setObjectName(QStringLiteral("sgCoolerSamples"));
-    CandidateRows = new TCandidateTableModel(sgCoolerSamples);
-    sgCoolerSamples->setModel(CandidateRows);
-    sgCoolerSamples->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgCoolerSamples->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgCoolerSamples->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgCoolerSamples->verticalHeader()->hide();
-    sgCoolerSamples->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    sgCoolerSamples->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    CandidateGrid = new QTableView(this);
+    CandidateGrid->setObjectName(QStringLiteral("sgCoolerSamples"));
+    CandidateRows = new TCandidateTableModel(CandidateGrid);
+    CandidateGrid->setModel(CandidateRows);
+    CandidateGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    CandidateGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    CandidateGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CandidateGrid->verticalHeader()->hide();
+    CandidateGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    CandidateGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The columns are sized to the page when the candidates are listed; a page made narrower
     // afterwards scrolls them rather than hiding the last.
-    sgCoolerSamples->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    CandidateGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The header and three candidates, and room for that scroll bar below them.
-    sgCoolerSamples->setFixedHeight(4 * sgCoolerSamples->verticalHeader()->defaultSectionSize() +
-                                    2 * sgCoolerSamples->frameWidth() + 4 +
-                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    sgCoolerSamples->hide();
+    CandidateGrid->setFixedHeight(4 * CandidateGrid->verticalHeader()->defaultSectionSize() +
+                                  2 * CandidateGrid->frameWidth() + 4 +
+                                  style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    CandidateGrid->hide();
 }

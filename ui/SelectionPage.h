@@ -24,16 +24,16 @@ class TSelectionPage : public TPageWidget {
 public:
     explicit TSelectionPage(QWidget* Parent);
 
-    QGroupBox* gbCoolerdata;
-    QRadioButton* rbACCoolerData;
-    QRadioButton* rbDCCoolerData;
-    QRadioButton* rbCSCoolerData;
-    QRadioButton* rbVCSCoolerData;
-    QComboBox* cbTypeCoolerData;
-    QPlainTextEdit* mmDisclamer;
+    QGroupBox* SeriesGroup;
+    QRadioButton* AcMotorSeriesButton;
+    QRadioButton* DcMotorSeriesButton;
+    QRadioButton* HydraulicMotorSeriesButton;
+    QRadioButton* CoolingSystemSeriesButton;
+    QComboBox* ModelList;
+    QPlainTextEdit* Disclaimer;
 
-    QGroupBox* gbOilType;
-    QComboBox* cbOilCoolerData;
+    QGroupBox* OilGroup;
+    QComboBox* OilList;
 
     QGroupBox* gbOilflowCoolerData;
     QLineEdit* edOilflowCoolerData;
@@ -51,42 +51,42 @@ public:
     QLineEdit* edHeatDissCoolerData;
     QComboBox* cbHeatDissCoolerData;
 
-    QPushButton* btCalcSelectedCooler;
-    QPushButton* btCalcNewCooler;
-    QToolButton* sbPrint;
+    QPushButton* CalculateSelectedButton;
+    QPushButton* CalculateNewButton;
+    QToolButton* PrintButton;
 
     // The calculation mode; the group is never shown in this product.
-    QGroupBox* gbMode;
-    QRadioButton* rbFixedPower;
-    QRadioButton* rbFixedTemp;
+    QGroupBox* ModeGroup;
+    QRadioButton* HoldCoolingButton;
+    QRadioButton* HoldInletTempButton;
 
-    QGroupBox* gbOutputCoolerData;
-    QLabel* lbOilInletTempCoolerText;
-    QLabel* lbOilInletTempCoolerValue;
-    QLabel* lbOilOutletTempCoolerText;
-    QLabel* lbOilOutletTempCoolerValue;
-    QLabel* lbAirOutletTempCoolerText;
-    QLabel* lbAirOutletTempCoolerValue;
-    QLabel* lbHeatLoadCoolerText;
-    QLabel* lbHeatLoadCoolerValue;
-    QLabel* lbOilPressureCoolerText;
-    QLabel* lbOilPressureCoolerValue;
-    QLabel* lbAirFlowCoolerText;
-    QLabel* lbAirFlowCoolerValue;
-    QLabel* lbMotorCapacityCoolerText;
-    QLabel* lbMotorCapacityCoolerValue;
-    QLabel* lbNoiseLevelCoolerText;
-    QLabel* lbNoiseLevelCoolerValue;
-    QLabel* lbProtectionStdCoolerText;
-    QLabel* lbProtectionStdCoolerValue;
+    QGroupBox* ResultsGroup;
+    QLabel* OilInletTempCaption;
+    QLabel* OilInletTempValue;
+    QLabel* OilOutletTempCaption;
+    QLabel* OilOutletTempValue;
+    QLabel* AirOutletTempCaption;
+    QLabel* AirOutletTempValue;
+    QLabel* HeatLoadCaption;
+    QLabel* HeatLoadValue;
+    QLabel* OilPressureCaption;
+    QLabel* OilPressureValue;
+    QLabel* AirFlowCaption;
+    QLabel* AirFlowValue;
+    QLabel* MotorCapacityCaptionLabel;
+    QLabel* MotorCapacityValue;
+    QLabel* NoiseLevelCaption;
+    QLabel* NoiseLevelValue;
+    QLabel* ProtectionCaption;
+    QLabel* ProtectionValue;
 
-    QTableView* sgCoolerSamples;
-    TCandidateTableModel* CandidateRows; // what sgCoolerSamples lists
-    TSelectionDiagramPanel* pnlSelectionDiagram;
+    QTableView* CandidateGrid;
+    TCandidateTableModel* CandidateRows; // what CandidateGrid lists
+    TSelectionDiagramPanel* DiagramPanel;
 
-    QLabel* Image2; // the logo; the service entry listens on it
-    QLabel* lbPage1CpyRights;
-    TSloganPanel* pnlEngineeringSuccessPage1;
+    QLabel* LogoLabel; // the logo; the service entry listens on it
+    QLabel* SelectionPageRights;
+    TSloganPanel* SelectionPageSlogan;
 
 private:
     QWidget* NewSeriesColumn();

@@ -2,7 +2,7 @@
 
 #include "ui/SelectionDiagramChart.h"
 
-TSelectionPageLogic::TSelectionPageLogic(TfKylvane& Window) : View(Window) {}
+TSelectionPageLogic::TSelectionPageLogic(TMainWindow& Window) : View(Window) {}
 
 void TSelectionPageLogic::StoreInputs() {
     View.Controller().StoreInputs();
@@ -12,8 +12,8 @@ void TSelectionPageLogic::RestoreInputs() {
     View.Controller().RestoreInputs();
 }
 
-void TSelectionPageLogic::ClearOnNewCoolerType(bool ClearAllFLG) {
-    View.Controller().ClearOnNewCoolerType(ClearAllFLG);
+void TSelectionPageLogic::ClearOnNewCoolerType(bool ClearAll) {
+    View.Controller().ClearOnNewCoolerType(ClearAll);
 }
 
 void TSelectionPageLogic::LoadFixedTempMode() {

@@ -3,17 +3,17 @@
 #include "ui/PageInputs.h"
 #include "ui/QtSelectionView.h"
 
-class TfKylvane;
+class TMainWindow;
 
 // The selection page's logic as the window registers it: the page wired to the selection
 // controller, and the page change's store and restore of the page's choices.
 class TSelectionPageLogic : public TSelectionPageHooks {
 public:
-    explicit TSelectionPageLogic(TfKylvane& Window);
+    explicit TSelectionPageLogic(TMainWindow& Window);
 
     void StoreInputs() override;
     void RestoreInputs() override;
-    void ClearOnNewCoolerType(bool ClearAllFLG) override;
+    void ClearOnNewCoolerType(bool ClearAll) override;
     void LoadFixedTempMode() override;
     void TakeRequiredCooling(const QString& Text, int HeatUnit) override;
     void MarginsChanged() override;

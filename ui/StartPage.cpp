@@ -42,12 +42,12 @@ QWidget* Pictures(QWidget* Parent) {
 } // namespace
 
 TStartPage::TStartPage(QWidget* Parent)
-    : TPageWidget(Parent), cbShadow(NewList(QStringLiteral("cbShadow"), {}, this)) {
-    cbShadow->hide();
+    : TPageWidget(Parent), CatalogueModelNames(NewList(QStringLiteral("cbShadow"), {}, this)) {
+    CatalogueModelNames->hide();
     auto* footer = new TPageFooter(QStringLiteral("lbMainPageRights"),
                                    QStringLiteral("pnlEngineeringSuccessMain"), this);
-    lbMainPageRights = footer->Rights;
-    pnlEngineeringSuccessMain = footer->Slogan;
+    StartPageRights = footer->Rights;
+    StartPageSlogan = footer->Slogan;
 
     auto* page = new QVBoxLayout(this);
     page->addStretch(2);

@@ -14,7 +14,7 @@ class TStartPage : public TPageWidget {
 public:
     explicit TStartPage(QWidget* Parent);
 
-    QComboBox* cbShadow;
-    QLabel* lbMainPageRights;
-    TSloganPanel* pnlEngineeringSuccessMain;
+    QComboBox* CatalogueModelNames;
+    QLabel* StartPageRights;
+    TSloganPanel* StartPageSlogan;
 };

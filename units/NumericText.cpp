@@ -238,7 +238,7 @@ std::optional<TThousandsReadings> ThousandsReadings(const QString& typed, QChar 
     return readings;
 }
 
-QString DeciPointToDeciComa(const QString& valueStr) {
+QString DecimalPointToComma(const QString& valueStr) {
     const QChar separator = Regional().DecimalSeparator;
     QString text = valueStr;
     for (QChar& c : text) {
@@ -250,7 +250,7 @@ QString DeciPointToDeciComa(const QString& valueStr) {
 
 double DataValueToFloat(const QString& valueText) {
     const QString text = valueText.left(255);
-    const std::optional<double> value = ParseRegionalNumber(DeciPointToDeciComa(text));
+    const std::optional<double> value = ParseRegionalNumber(DecimalPointToComma(text));
     if (!value)
         throw EConvertError(text);
     return *value;

@@ -48,10 +48,10 @@ QString TemperatureText(float Temperature, int TempUnit) {
 }
 
 QString SpecificDissipationText(double SpecificDissipation, int HeatUnit) {
-    const int decimals = HeatUnit == Ord(THeatDissi::BTU_hr) ? 0 : 2;
+    const int decimals = HeatUnit == Ord(THeatFlow::BTU_hr) ? 0 : 2;
     const QString number = FormatFixed(TUnitConv::SpecHeatFromkWPerK(SpecificDissipation, HeatUnit),
                                        Precision, decimals);
-    return Joined({u" ", number, u" ", SpecHeatUnitStr(HeatUnit)});
+    return Joined({u" ", number, u" ", SpecificHeatUnitLabel(HeatUnit)});
 }
 
 QString HeatText(double Heat, int HeatUnit) {

@@ -207,19 +207,19 @@ float TUnitConv::WeightFromKilo(int& NoOfDeci, float Value, int UnitIndex) {
 
 double TUnitConv::SpecHeat_kW_C_To_BTU_hr_F(double FloatIn) {
     int decimals = 0;
-    return HeatDissiFromkW(decimals, static_cast<float>(FloatIn), Ord(THeatDissi::BTU_hr)) / 1.8;
+    return HeatDissiFromkW(decimals, static_cast<float>(FloatIn), Ord(THeatFlow::BTU_hr)) / 1.8;
 }
 
 double TUnitConv::SpecHeat_kW_C_To_HP_F(double FloatIn) {
     int decimals = 0;
-    return HeatDissiFromkW(decimals, static_cast<float>(FloatIn), Ord(THeatDissi::HP)) / 1.8;
+    return HeatDissiFromkW(decimals, static_cast<float>(FloatIn), Ord(THeatFlow::HP)) / 1.8;
 }
 
 double TUnitConv::SpecHeatFromkWPerK(double Value, int HeatUnitIndex) {
     switch (HeatUnitIndex) {
-    case Ord(THeatDissi::BTU_hr):
+    case Ord(THeatFlow::BTU_hr):
         return SpecHeat_kW_C_To_BTU_hr_F(Value);
-    case Ord(THeatDissi::HP):
+    case Ord(THeatFlow::HP):
         return SpecHeat_kW_C_To_HP_F(Value);
     default:
         return Value;
@@ -254,7 +254,7 @@ bool TUnitConv::StringToFloat(float& FloatValue, const QString& ValueStr,
                                  : LeftCodePoints(message() + QLatin1Char(' ') + choice, 255));
         return false;
     }
-    const std::optional<double> value = ParseRegionalNumber(DeciPointToDeciComa(ValueStr));
+    const std::optional<double> value = ParseRegionalNumber(DecimalPointToComma(ValueStr));
     // Beyond single precision the entry cannot be held: it is as unreadable as a typo.
     if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) {
         MessageService.Error(message());
@@ -264,8 +264,8 @@ bool TUnitConv::StringToFloat(float& FloatValue, const QString& ValueStr,
     return true;
 }
 
-QString TUnitConv::DeciPointToDeciComa(const QString& ValueStr) {
-    return ::DeciPointToDeciComa(ValueStr);
+QString TUnitConv::DecimalPointToComma(const QString& ValueStr) {
+    return ::DecimalPointToComma(ValueStr);
 }
 
 int TUnitConv::GetNoOfDeciFromString(const QString& ValueStr) {

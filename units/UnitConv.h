@@ -76,7 +76,7 @@ public:
     // group separator where a thousands separator would stand ("68,200") fails too: its
     // message goes on with the two readings in the words the converter was given.
     bool StringToFloat(float& FloatValue, const QString& ValueStr, const QString& CaptionStr) const;
-    static QString DeciPointToDeciComa(const QString& ValueStr);
+    static QString DecimalPointToComma(const QString& ValueStr);
     // Characters after the last "." or "," of the text; 0 when it has neither.
     static int GetNoOfDeciFromString(const QString& ValueStr);
 

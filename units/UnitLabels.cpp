@@ -7,7 +7,7 @@ const QStringList& TempUnitLabels() {
     return labels;
 }
 
-QString TemperatureDifferenceUnitStr(int TempUnitIndex) {
+QString TemperatureDifferenceUnitLabel(int TempUnitIndex) {
     return TempUnitIndex == 1 ? TempUnitLabels()[1] : QStringLiteral("K");
 }
 
@@ -71,11 +71,11 @@ const std::array<QString, 5> HeatDissiUnitStr = {QStringLiteral("W"), QStringLit
 const std::array<QString, 3> PressureUnitStr = {QStringLiteral("bar"), QStringLiteral("kPa"),
                                                 QStringLiteral("psi")};
 
-QString SpecHeatUnitStr(int HeatUnitIndex) {
+QString SpecificHeatUnitLabel(int HeatUnitIndex) {
     switch (HeatUnitIndex) {
-    case Ord(THeatDissi::BTU_hr):
+    case Ord(THeatFlow::BTU_hr):
         return QStringLiteral("BTU/hr/°F");
-    case Ord(THeatDissi::HP):
+    case Ord(THeatFlow::HP):
         return QStringLiteral("HP/°F");
     default:
         return QStringLiteral("kW/°C");

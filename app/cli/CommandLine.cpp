@@ -11,7 +11,7 @@
 #include "app/cli/SelectArguments.h"
 #include "app/cli/SelectCommand.h"
 #include "core/VisibleText.h"
-#include "settings/VersUnit.h"
+#include "settings/ProgramVersion.h"
 
 #include <QCoreApplication>
 

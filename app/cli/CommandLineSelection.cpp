@@ -2,8 +2,8 @@
 
 #include "app/cli/CommandOptions.h"
 #include "core/VisibleText.h"
+#include "engine/CatalogueNames.h"
 #include "engine/ModelLists.h"
-#include "engine/VerDep.h"
 #include "pages/selection/SelectionPageItems.h"
 #include "settings/Edition.h"
 #include "texts/Language.h"
@@ -43,7 +43,7 @@ QString WithoutRpmWord(const QString& name) {
 // section of the catalogue that holds it ("VHM_500_1500").
 int ModelIndex(const ListedModels& models, TCoolerType series, const QString& wanted) {
     const QString name = WithoutRpmWord(wanted);
-    const TVerDep names;
+    const TCatalogueNames names;
     for (int i = 0; i < models.Names.size(); ++i) {
         if (WithoutRpmWord(models.Names[i]).compare(name, Qt::CaseInsensitive) == 0 ||
             names.ChangeToSectionName(models.CatalogueNames[i], series)

@@ -29,7 +29,7 @@ const QList<TEntryOption>& EntryOptions() {
         {THeatLoadEntry::StartTemp, "--start-temp", "--start-temp-unit", true, 0},
         {THeatLoadEntry::EndTemp, "--end-temp", "--end-temp-unit", true, 0},
         {THeatLoadEntry::TimeInterval, "--time", QString(), true, 0},
-        {THeatLoadEntry::Result, QString(), "--result-unit", false, Ord(THeatDissi::kW)},
+        {THeatLoadEntry::Result, QString(), "--result-unit", false, Ord(THeatFlow::kW)},
     };
     return options;
 }

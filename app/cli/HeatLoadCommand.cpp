@@ -55,7 +55,7 @@ int RunHeatLoadCommand(const QStringList& Arguments, QTextStream& Out, QTextStre
     // The user's steps: each input's unit, then its value; the result's unit; "Calculate".
     for (THeatLoadEntry entry : HeatLoadInputs) {
         view.SetListIndex(entry, request.UnitIndex.value(entry));
-        controller.UnitChange(entry);
+        controller.OnUnitPicked(entry);
         if (!request.Typed.contains(entry))
             continue;
         const QString typed = request.Typed.value(entry);
@@ -66,14 +66,14 @@ int RunHeatLoadCommand(const QStringList& Arguments, QTextStream& Out, QTextStre
             return 2;
         }
         view.SetEntryText(entry, typed);
-        if (!controller.EntryExit(entry)) {
+        if (!controller.OnEntryLeft(entry)) {
             Err << messages.Shown.last().Text << '\n';
             return 2;
         }
     }
     view.SetListIndex(THeatLoadEntry::Result, request.UnitIndex.value(THeatLoadEntry::Result));
-    controller.cbUnitlResultHeatDissiChange();
-    controller.btCalculateHeatDissiClick();
+    controller.OnResultUnitPicked();
+    controller.CalculateHeatLoad();
 
     const std::optional<float> kW = controller.CalculatedkW();
     const QString result = view.EntryText(THeatLoadEntry::Result);

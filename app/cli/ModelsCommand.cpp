@@ -5,7 +5,7 @@
 #include "core/DataFault.h"
 #include "core/MessageService.h"
 #include "core/VisibleText.h"
-#include "engine/VerDep.h"
+#include "engine/CatalogueNames.h"
 #include "pages/dimensions/DimensionsController.h"
 #include "pages/dimensions/DimensionsTexts.h"
 #include "pages/dimensions/HeadlessDimensionsView.h"
@@ -27,7 +27,7 @@ const QStringList SeriesNames{"VAM", "VDM", "VHM", "VCS"};
 constexpr int DefaultEnergyUnit = 1; // kW
 
 struct TModelsRequest {
-    TCoolerType Series = AC_Cooler;
+    TCoolerType Series = AcMotorSeries;
     int EnergyUnit = DefaultEnergyUnit;
     TLanguageType Language = ENGLISH;
     bool Json = false;
@@ -140,17 +140,17 @@ int RunModelsCommand(const QStringList& Arguments, const QString& IniFilePath, Q
     view.ProgramEdition = BuildEdition();
     view.CatalogueDirectory = IniFilePath;
     view.EnergyUnit = request.EnergyUnit;
-    view.KeptCaptions.RpmText = selectionTexts.RpmTextStr();
+    view.KeptCaptions.RpmText = selectionTexts.RpmCaption();
     ApplyDimensionsTexts(language, view);
     TMemoryDimensionsSettings settings;
     TDimensionsController controller(view, settings, messages);
 
     controller.ShowDimensionSeries(request.Series);
     QList<TListedModel> models;
-    const TVerDep names;
+    const TCatalogueNames names;
     for (int index = 0; index < view.ModelItems.size(); ++index) {
         view.SetModelIndex(index);
-        controller.cbDimensionChange();
+        controller.OnDimensionModelPicked();
         QStringList lines;
         for (const QString& line : view.Lines)
             lines.append(line);

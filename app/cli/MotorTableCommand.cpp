@@ -7,7 +7,7 @@
 #include "core/VisibleText.h"
 #include "pages/dimensions/DimensionsTextKeys.h"
 #include "pages/dimensions/MotorDataTable.h"
-#include "settings/VersUnit.h"
+#include "settings/ProgramVersion.h"
 #include "texts/Language.h"
 
 #include <QJsonArray>
@@ -58,11 +58,11 @@ QString NotWrittenMessage(const QString& fileName, const QString& reason) {
 }
 
 // The version text as the window prints it in English.
-QString EnglishVersion(TVersUnit& version) {
+QString EnglishVersion(TProgramVersion& version) {
     TLanguage language;
     language.SetLanguageType(ENGLISH);
     language.NewPageText(MainGroup);
-    version.SetMianGroupVersion(language.GetTxt(DimensionsTextKey::VersionWord));
+    version.SetVersionWord(language.GetTxt(DimensionsTextKey::VersionWord));
     return version.GetVersion();
 }
 
@@ -89,7 +89,7 @@ int RunMotorTableCommand(const QStringList& Arguments, const QString& IniFilePat
         return 2;
     }
 
-    TVersUnit version;
+    TProgramVersion version;
     const TMotorDataGrid table = InstalledMotorDataGrid(IniFilePath, version.Edition());
     const QList<TMotorDataCells>& grid = table.Rows;
     // A damaged file is told, and whatever it gave is still shown, as the window shows it.

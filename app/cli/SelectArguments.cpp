@@ -113,7 +113,7 @@ bool ReadSelectOptions(const QMap<QString, QString>& values, TSelectRequest& Req
     for (const TEntryOption& option : EntryOptions()) {
         // A cooling system runs at its pump's flow, which the program fills in.
         const bool optional =
-            option.Entry == TSelectionEntry::OilFlow && Request.Series == VCS_Cooler;
+            option.Entry == TSelectionEntry::OilFlow && Request.Series == CoolingSystemSeries;
         if (const auto typed = values.constFind(option.ValueOption); typed != values.cend())
             Request.Typed.insert(option.Entry, *typed);
         else if (!optional) {
@@ -137,7 +137,8 @@ bool ReadSelectOptions(const QMap<QString, QString>& values, TSelectRequest& Req
     Request.Model = values.value(ModelOption);
     // A cooling system is chosen by what it does at its own pump's flow; only a given model can
     // be calculated at another flow.
-    if (Request.Series == VCS_Cooler && Request.Model.isEmpty() && values.contains("--flow")) {
+    if (Request.Series == CoolingSystemSeries && Request.Model.isEmpty() &&
+        values.contains("--flow")) {
         Error = QStringLiteral("--flow cannot be given for VCS without --model: each cooling "
                                "system runs at the flow of its own pump.");
         return false;

@@ -13,7 +13,7 @@
 // grade and unit positions to pick, the texts to type into the entries and the model, if any,
 // to calculate instead of choosing one.
 struct TSelectRequest {
-    TCoolerType Series = AC_Cooler;
+    TCoolerType Series = AcMotorSeries;
     int OilGrade = 0;
     QMap<TSelectionEntry, QString> Typed; // entry texts exactly as given
     QMap<TSelectionEntry, int> UnitIndex; // positions of the unit lists

@@ -50,7 +50,8 @@ void PrintMessages(const TRecordingMessages& Recorded) {
 
 class TScreenshotTour {
 public:
-    TScreenshotTour(TfKylvane& Window, const QString& Directory, const TRecordingMessages& Recorded)
+    TScreenshotTour(TMainWindow& Window, const QString& Directory,
+                    const TRecordingMessages& Recorded)
         : Window(Window), Directory(Directory), Recorded(Recorded) {}
 
     // Shows each page as the example leaves it and saves its picture; true when every picture
@@ -74,15 +75,15 @@ public:
 private:
     // As a click on the page's tab.
     void ShowPage(int PageIndex) {
-        Window.PageControl1->setCurrentIndex(PageIndex);
+        Window.PageTabs->setCurrentIndex(PageIndex);
         QApplication::processEvents();
     }
 
     void SizeTheCooler() {
         ShowPage(SelectionPageIndex);
         TSelectionPage& page = *Window.SelectionPage;
-        page.rbACCoolerData->click();
-        Pick(page.cbOilCoolerData, page.cbOilCoolerData->findText(QStringLiteral("ISO VG 46")));
+        page.AcMotorSeriesButton->click();
+        Pick(page.OilList, page.OilList->findText(QStringLiteral("ISO VG 46")));
         TypeInto(page.edOilflowCoolerData,
                  TypedInShownUnit(&TUnitConv::FlowFromLiterPerMin, OilFlowLiterPerMin,
                                   page.cbOilflowCoolerData));
@@ -95,9 +96,9 @@ private:
         TypeInto(page.edHeatDissCoolerData,
                  TypedInShownUnit(&TUnitConv::HeatDissiFromkW, RequiredCoolingkW,
                                   page.cbHeatDissCoolerData));
-        page.btCalcNewCooler->click();
+        page.CalculateNewButton->click();
         QApplication::processEvents();
-        if (!Window.mmPrint->isEnabled()) {
+        if (!Window.PrintMenuItem->isEnabled()) {
             std::fprintf(stderr, "The selection page sized no cooler\n");
             Saved = false;
         }
@@ -107,14 +108,14 @@ private:
     // and the setup is cancelled, since the report would go to the desktop's word processor.
     void OpenThePrintSetup() {
         QTimer::singleShot(0, &Window, [this] {
-            TfPrePrint& setup = Window.PrePrint();
-            TypeInto(setup.edYourRef, QStringLiteral("Press line 4"));
-            TypeInto(setup.edOurRef, QStringLiteral("Offer 2612"));
+            TPrintSetupDialog& setup = Window.PrePrint();
+            TypeInto(setup.YourReferenceEntry, QStringLiteral("Press line 4"));
+            TypeInto(setup.OurReferenceEntry, QStringLiteral("Offer 2612"));
             QApplication::processEvents();
             Save(setup, QStringLiteral("print-setup"));
-            setup.bbCancelPrint->click();
+            setup.CancelButton->click();
         });
-        Window.SelectionPage->sbPrint->click();
+        Window.SelectionPage->PrintButton->click();
         QApplication::processEvents();
     }
 
@@ -131,23 +132,23 @@ private:
             page.edValueEndTempHeatDissi,
             TypedInShownUnit(&TUnitConv::TempFromC, SecondReadingC, page.cbUnitlEndTempHeatDissi));
         TypeInto(page.edValueTimeIntervalHeatDissi, MinutesBetweenReadings);
-        page.btCalculateHeatDissi->click();
+        page.CalculateHeatLoadButton->click();
         QApplication::processEvents();
     }
 
     // The model the selection chose, with the buttons of its drawing and its series' key.
     void ShowTheChosenModelsDimensions() {
-        const QString model = Window.SelectionPage->cbTypeCoolerData->currentText();
+        const QString model = Window.SelectionPage->ModelList->currentText();
         ShowPage(DimensionsPageIndex);
         TDimensionsPage& page = *Window.DimensionsPage;
-        page.rbACCooler->click();
-        const int index = page.cbDimension->findText(model);
+        page.AcMotorDimensionsButton->click();
+        const int index = page.DimensionModelList->findText(model);
         if (index < 0) {
             std::fprintf(stderr, "The dimensions page does not list %s\n", qPrintable(model));
             Saved = false;
             return;
         }
-        Pick(page.cbDimension, index);
+        Pick(page.DimensionModelList, index);
         QApplication::processEvents();
     }
 
@@ -158,7 +159,7 @@ private:
             Save(about, QStringLiteral("about"));
             about.OKButton->click();
         });
-        Window.mmVersion->trigger();
+        Window.AboutMenuItem->trigger();
     }
 
     void Save(QWidget& Shown, const QString& Name) {
@@ -173,7 +174,7 @@ private:
         }
     }
 
-    TfKylvane& Window;
+    TMainWindow& Window;
     QDir Directory;
     const TRecordingMessages& Recorded;
     bool Saved = true;
@@ -185,12 +186,12 @@ bool ScreenshotsAsked() {
     return !qEnvironmentVariable("AIRCOOLER_SCREENSHOT_DIR").isEmpty();
 }
 
-void TakeScreenshotsIfAsked(TfKylvane& Window, const TRecordingMessages& Recorded) {
+void TakeScreenshotsIfAsked(TMainWindow& Window, const TRecordingMessages& Recorded) {
     const QString directory = qEnvironmentVariable("AIRCOOLER_SCREENSHOT_DIR");
     if (directory.isEmpty())
         return;
     // No box told why the window could not start.
-    if (Window.MustCloseFLG) {
+    if (Window.MustClose) {
         PrintMessages(Recorded);
         return;
     }

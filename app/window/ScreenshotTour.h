@@ -1,6 +1,6 @@
 #pragma once
 
-class TfKylvane;
+class TMainWindow;
 class TRecordingMessages;
 
 // Whether AIRCOOLER_SCREENSHOT_DIR asks for the tour below. A message box would stop the tour
@@ -13,4 +13,4 @@ bool ScreenshotsAsked();
 // .png) and quits, with status 1 when a picture could not be saved or the program had a message
 // for the user. `Recorded` is the window's message service; what it holds is printed, at once
 // when the window could not start. Without the variable it does nothing.
-void TakeScreenshotsIfAsked(TfKylvane& Window, const TRecordingMessages& Recorded);
+void TakeScreenshotsIfAsked(TMainWindow& Window, const TRecordingMessages& Recorded);

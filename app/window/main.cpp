@@ -8,7 +8,7 @@
 #include "ui/QtServiceView.h"
 #include "ui/SelectionPageLogic.h"
 
-#include "settings/VersUnit.h"
+#include "settings/ProgramVersion.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -60,9 +60,9 @@ int main(int argc, char* argv[]) {
     TQtMessageService messageBoxes;
     // A screenshot tour records the messages it causes (ScreenshotTour.h).
     TRecordingMessages tourMessages;
-    TfKylvane fKylvane(ScreenshotsAsked() ? static_cast<TMessageService&>(tourMessages)
-                                          : messageBoxes,
-                       &TSettingsRoots::ForProgram);
+    TMainWindow fKylvane(ScreenshotsAsked() ? static_cast<TMessageService&>(tourMessages)
+                                            : messageBoxes,
+                         &TSettingsRoots::ForProgram);
     // Registered before the start-up, which already clears the selection page.
     auto selection = std::make_unique<TSelectionPageLogic>(fKylvane);
     fKylvane.SetPageInputs(DimensionsPageIndex,
@@ -70,12 +70,12 @@ int main(int argc, char* argv[]) {
     fKylvane.SetSelectionPageHooks(std::move(selection));
     fKylvane.SetPageInputs(HeatLoadPageIndex, std::make_unique<THeatLoadPageLogic>(fKylvane));
     const TQtServiceView serviceEntry(fKylvane);
-    fKylvane.FormCreate();
+    fKylvane.StartUp();
     TStartupProbe::InstallIfAsked(fKylvane);
     TakeScreenshotsIfAsked(fKylvane, tourMessages);
     fKylvane.show();
     // A failed start-up has told the user why; the window never appeared.
-    if (fKylvane.MustCloseFLG)
+    if (fKylvane.MustClose)
         return EXIT_FAILURE;
     return app.exec();
 }

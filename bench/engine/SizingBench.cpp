@@ -1,8 +1,8 @@
+#include "engine/CatalogueNames.h"
 #include "engine/CatalogueSource.h"
 #include "engine/ModelLists.h"
 #include "engine/Sizing.h"
 #include "engine/ThermalModel.h"
-#include "engine/VerDep.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,10 +23,10 @@ const Series& ShippedVAM() {
     static const Series series = [] {
         const CatalogueSource catalogue(ShippedIniFiles);
         Series read{catalogue.Oil(QStringLiteral("ISO_VG_46")), {}};
-        const TVerDep names;
-        for (const QString& model : ModelListOf(AC_Cooler, QString()).CatalogueNames)
+        const TCatalogueNames names;
+        for (const QString& model : ModelListOf(AcMotorSeries, QString()).CatalogueNames)
             read.Models.append(
-                catalogue.Model(AC_Cooler, names.ChangeToSectionName(model, AC_Cooler)));
+                catalogue.Model(AcMotorSeries, names.ChangeToSectionName(model, AcMotorSeries)));
         return read;
     }();
     return series;

@@ -7,10 +7,10 @@
 //   sweep_operating_range --short   a tenth of each, for CI
 #include "core/MessageService.h"
 #include "core/RegionalSettings.h"
+#include "engine/CatalogueNames.h"
 #include "engine/CoolerCatalogue.h"
 #include "engine/OilGrade.h"
 #include "engine/Sizing.h"
-#include "engine/VerDep.h"
 #include "pages/selection/HeadlessSelectionView.h"
 #include "pages/selection/ResultPresentation.h"
 #include "pages/selection/SelectionController.h"
@@ -78,15 +78,16 @@ struct TSeriesData {
 
 std::vector<TSeriesData> ReadCatalogue() {
     std::vector<TSeriesData> catalogue;
-    for (TCoolerType series : {AC_Cooler, DC_Cooler, Cooler_System, VCS_Cooler}) {
+    for (TCoolerType series :
+         {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries, CoolingSystemSeries}) {
         QStringList models;
         QStringList sections;
         BuiltInModelLists().FillComboBoxDim(series, QStringLiteral("rpm"), models, sections);
         TSeriesData data{series, {}};
         for (const QString& section : sections)
-            data.Records.push_back(ReadModelRecord(TVerDep().ChangeToSectionName(section, series),
-                                                   IniFilePath,
-                                                   TVerDep().ChangeToCoolerIniFilename(series)));
+            data.Records.push_back(
+                ReadModelRecord(TCatalogueNames().ChangeToSectionName(section, series), IniFilePath,
+                                TCatalogueNames().ChangeToCoolerIniFilename(series)));
         catalogue.push_back(data);
     }
     return catalogue;
@@ -95,7 +96,8 @@ std::vector<TSeriesData> ReadCatalogue() {
 std::vector<OilGrade> ReadOilGrades() {
     std::vector<OilGrade> grades;
     for (const QString& grade : OilGradeItems())
-        grades.push_back(OilGrade::Read(TVerDep().ChangeToValidFilename(grade), IniFilePath));
+        grades.push_back(
+            OilGrade::Read(TCatalogueNames().ChangeToValidFilename(grade), IniFilePath));
     return grades;
 }
 
@@ -213,9 +215,9 @@ TFindings SweepSelections(int Count) {
     for (int n = 0; n < Count; ++n) {
         const auto series = static_cast<TCoolerType>(random() % 4);
         view.SetSelectedSeries(series);
-        controller.SeriesClick(series);
+        controller.OnSeriesPicked(series);
         view.SetListIndex(TSelectionList::Oil, static_cast<int>(random() % 10));
-        controller.cbOilCoolerDataChange();
+        controller.OnOilGradePicked();
         const float values[] = {
             Pick(random, TypicalFlows, Flows), Pick(random, TypicalOilTemps, OilTemps),
             Pick(random, TypicalAirTemps, AirTemps), Pick(random, TypicalAltitudes, Altitudes),
@@ -223,22 +225,22 @@ TFindings SweepSelections(int Count) {
         for (TSelectionEntry entry : SelectionEntries) {
             const int units = static_cast<int>(view.ListItems(UnitListOf(entry)).size());
             view.SetListIndex(UnitListOf(entry), static_cast<int>(random() % units));
-            controller.UnitChange(entry);
-            if (entry == TSelectionEntry::OilFlow && series == VCS_Cooler)
+            controller.OnUnitPicked(entry);
+            if (entry == TSelectionEntry::OilFlow && series == CoolingSystemSeries)
                 continue; // the pump's flow
             view.SetEntryText(entry, Typed(random, values[static_cast<int>(entry)]));
-            controller.EntryChange(entry);
-            controller.EntryExit(entry);
+            controller.OnEntryChanged(entry);
+            controller.OnEntryLeft(entry);
         }
         messages.Shown.clear();
         const bool picked = random() % 5 == 0;
         if (picked) {
             const auto models = static_cast<unsigned>(view.ListItems(TSelectionList::Model).size());
             view.SetListIndex(TSelectionList::Model, static_cast<int>(random() % models));
-            controller.cbTypeCoolerDataChange();
-            controller.btCalcSelectedCoolerClick();
+            controller.OnModelPicked();
+            controller.CalculateSelectedCooler();
         } else {
-            controller.btCalcNewCoolerClick();
+            controller.CalculateNewCooler();
         }
 
         QStringList shown = messages.Texts();

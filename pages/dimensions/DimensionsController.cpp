@@ -2,10 +2,10 @@
 
 #include "core/DataFault.h"
 #include "core/MessageService.h"
+#include "engine/CatalogueNames.h"
 #include "engine/CoolerCatalogue.h"
 #include "engine/ModelLists.h"
 #include "engine/OilGrade.h"
-#include "engine/VerDep.h"
 #include "units/QuantityTexts.h"
 #include "units/Units.h"
 
@@ -35,24 +35,24 @@ void TDimensionsController::ShowDimensionSeries(TCoolerType Series) {
     View.SetSelectedSeries(Series);
 
     QStringList models;
-    FillSeriesModelList(Series, texts.RpmText, models, cbShadow);
+    FillSeriesModelList(Series, texts.RpmText, models, CatalogueModelNames);
     ListedSeries = Series;
     View.SetModelItems(models);
     View.SetModelIndex(0);
 
-    const bool hydraulic = Series == Cooler_System;
+    const bool hydraulic = Series == HydraulicMotorSeries;
     if (hydraulic)
         View.SetNoteTexts(texts.VhmFreeSpaceText1, texts.VhmFreeSpaceText2);
     View.SetMotorDataVisible(hydraulic);
     RefreshScreenData(View.ModelIndex(), true);
 }
 
-void TDimensionsController::cbDimensionChange() {
+void TDimensionsController::OnDimensionModelPicked() {
     RefreshScreenData(View.ModelIndex(), true);
 }
 
 void TDimensionsController::RefreshScreenData(int ItemIndex, bool All) {
-    if (!All || ItemIndex < 0 || ItemIndex >= cbShadow.size())
+    if (!All || ItemIndex < 0 || ItemIndex >= CatalogueModelNames.size())
         return;
     RunAction([&] {
         // The lines of the model picked before must not stand beside this one when its data
@@ -62,22 +62,22 @@ void TDimensionsController::RefreshScreenData(int ItemIndex, bool All) {
 
         const QString grade =
             View.SelectionOilGrade().isEmpty() ? DefaultOilGrade : View.SelectionOilGrade();
-        const TVerDep names;
+        const TCatalogueNames names;
         // The grade the selection page sizes with is read first, though no line here depends
         // on it: a damaged oil file is told on this page too, before the model's data.
         OilGrade::Read(names.ChangeToValidFilename(grade), View.IniFilePath());
         // The listed models are read from their own series' file.
         const ModelRecord value =
-            ReadModelRecord(names.ChangeToSectionName(cbShadow[ItemIndex], ListedSeries),
+            ReadModelRecord(names.ChangeToSectionName(CatalogueModelNames[ItemIndex], ListedSeries),
                             View.IniFilePath(), names.ChangeToCoolerIniFilename(ListedSeries));
         const TDimensionCaptions captions = View.Captions();
         const QString gap = QStringLiteral("  ");
-        const QString powerCaption = ListedSeries == Cooler_System
+        const QString powerCaption = ListedSeries == HydraulicMotorSeries
                                          ? captions.FanPowerText.str()
                                          : captions.FixMotorCapacity.str();
         // The US catalogue gives the power in HP and the weight in pounds.
         const bool us = View.Edition() == TEdition::US;
-        const int powerUnit = us ? Ord(THeatDissi::HP) : View.SelectionEnergyUnit();
+        const int powerUnit = us ? Ord(THeatFlow::HP) : View.SelectionEnergyUnit();
         const int weightUnit = us ? Ord(TWeight::lb) : Ord(TWeight::kg);
         View.SetLineText(TDimensionLine::EnginPower,
                          powerCaption + gap +
@@ -94,22 +94,23 @@ void TDimensionsController::RefreshScreenData(int ItemIndex, bool All) {
 }
 
 QString TDimensionsController::DrawingFileName(int ItemIndex) const {
-    if (ItemIndex < 0 || ItemIndex >= cbShadow.size())
+    if (ItemIndex < 0 || ItemIndex >= CatalogueModelNames.size())
         return QString();
-    return View.IniFilePath() + TVerDep().ChangeToImageFileName(
-                                    cbShadow[ItemIndex], QStringLiteral(".pdf"), ListedSeries);
+    return View.IniFilePath() +
+           TCatalogueNames().ChangeToImageFileName(CatalogueModelNames[ItemIndex],
+                                                   QStringLiteral(".pdf"), ListedSeries);
 }
 
 QString TDimensionsController::CodeKeyFileName() const {
     const char* name = "VCS_key.pdf";
-    switch (View.SelectedSeries().value_or(VCS_Cooler)) {
-    case AC_Cooler:
+    switch (View.SelectedSeries().value_or(CoolingSystemSeries)) {
+    case AcMotorSeries:
         name = "VAM_key.pdf";
         break;
-    case DC_Cooler:
+    case DcMotorSeries:
         name = "VDM_key.pdf";
         break;
-    case Cooler_System:
+    case HydraulicMotorSeries:
         name = "VHM_key.pdf";
         break;
     default:
@@ -126,7 +127,7 @@ void TDimensionsController::OpenDataSheet(const QString& FileName) {
         Messages.Error(PdfReadingError);
 }
 
-void TDimensionsController::btPdfFileClick() {
+void TDimensionsController::ShowDataSheet() {
     const QString fileName = DrawingFileName(View.ModelIndex());
     if (fileName.isEmpty()) {
         Messages.Error(PdfReadingError);
@@ -135,16 +136,16 @@ void TDimensionsController::btPdfFileClick() {
     OpenDataSheet(fileName);
 }
 
-void TDimensionsController::btCodeKeyClick() {
+void TDimensionsController::ShowOrderingKey() {
     OpenDataSheet(CodeKeyFileName());
 }
 
-void TDimensionsController::btVhmMotorDataClick() {
+void TDimensionsController::ShowHydraulicMotorData() {
     View.ShowMotorData(InstalledMotorDataGrid(View.IniFilePath(), View.Edition()));
 }
 
 void TDimensionsController::StoreInputs() {
-    Settings.Store(View.SelectedSeries().value_or(AC_Cooler), View.ModelIndex());
+    Settings.Store(View.SelectedSeries().value_or(AcMotorSeries), View.ModelIndex());
 }
 
 void TDimensionsController::RestoreInputs() {
@@ -153,7 +154,7 @@ void TDimensionsController::RestoreInputs() {
         View.SetSelectedSeries(stored);
         ShowDimensionSeries(stored);
     }
-    const int last = static_cast<int>(cbShadow.size()) - 1;
+    const int last = static_cast<int>(CatalogueModelNames.size()) - 1;
     View.SetModelIndex(std::clamp(Settings.StoredModel(), 0, std::max(last, 0)));
-    cbDimensionChange();
+    OnDimensionModelPicked();
 }

@@ -25,16 +25,16 @@ public:
     // the series, its notes and buttons, and the data of its first model.
     void ShowDimensionSeries(TCoolerType Series);
     // The user picks another model.
-    void cbDimensionChange();
+    void OnDimensionModelPicked();
     // The data lines of the model at `ItemIndex`, read for the oil grade picked on the
     // selection page (ISO VG 22 while none is); nothing changes unless `All`.
     void RefreshScreenData(int ItemIndex, bool All);
 
     // The drawing of the picked model, the series' ordering key and the motor data window,
     // which shows the motor data file as it is read at the click, with what is wrong with it.
-    void btPdfFileClick();
-    void btCodeKeyClick();
-    void btVhmMotorDataClick();
+    void ShowDataSheet();
+    void ShowOrderingKey();
+    void ShowHydraulicMotorData();
 
     // The page change: the series and model are stored when the page is left and restored when
     // it is entered.
@@ -42,7 +42,7 @@ public:
     void RestoreInputs();
 
     // The catalogue names of the listed models, at the positions of the model list.
-    const QStringList& ShadowList() const { return cbShadow; }
+    const QStringList& ShadowList() const { return CatalogueModelNames; }
     // The series whose models the page lists.
     TCoolerType SeriesListed() const { return ListedSeries; }
     // The full file names of the drawing of the model at `ItemIndex` (empty when there is no
@@ -59,7 +59,7 @@ private:
     TDimensionsView& View;
     TDimensionsSettings& Settings;
     TMessageService& Messages;
-    QStringList cbShadow;
+    QStringList CatalogueModelNames;
     // The series the page lists, its own: the selection page sizes a series of its own.
-    TCoolerType ListedSeries = AC_Cooler;
+    TCoolerType ListedSeries = AcMotorSeries;
 };

@@ -10,17 +10,17 @@ const QString CoolerTypeComboValue = QStringLiteral("CoolerTypeCombo");
 
 } // namespace
 
-TCoolerType TRegDimensionsSettings::StoredSeries() const {
-    return Reg.GetRegCoolerType(Page3Key);
+TCoolerType TStoreDimensionsSettings::StoredSeries() const {
+    return Reg.ReadSeries(Page3Key);
 }
 
-int32_t TRegDimensionsSettings::StoredModel() const {
+int32_t TStoreDimensionsSettings::StoredModel() const {
     int32_t model = 0;
-    Reg.GetRegInteger(model, Page3Key, CoolerTypeComboValue);
+    Reg.ReadInteger(model, Page3Key, CoolerTypeComboValue);
     return model;
 }
 
-void TRegDimensionsSettings::Store(int32_t Series, int32_t Model) {
-    Reg.SetRegInteger(Series, Page3Key, CoolerTypeValue);
-    Reg.SetRegInteger(Model, Page3Key, CoolerTypeComboValue);
+void TStoreDimensionsSettings::Store(int32_t Series, int32_t Model) {
+    Reg.WriteInteger(Series, Page3Key, CoolerTypeValue);
+    Reg.WriteInteger(Model, Page3Key, CoolerTypeComboValue);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CoolerTypes.h"
-#include "settings/RegRoutines.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdint>
 
@@ -19,16 +19,16 @@ public:
 };
 
 // The user's settings store, in the files `Roots` names.
-class TRegDimensionsSettings : public TDimensionsSettings {
+class TStoreDimensionsSettings : public TDimensionsSettings {
 public:
-    explicit TRegDimensionsSettings(const TSettingsRoots& Roots) : Reg(Roots) {}
+    explicit TStoreDimensionsSettings(const TSettingsRoots& Roots) : Reg(Roots) {}
 
     TCoolerType StoredSeries() const override;
     int32_t StoredModel() const override;
     void Store(int32_t Series, int32_t Model) override;
 
 private:
-    TRegRoutines Reg;
+    TSettingsStore Reg;
 };
 
 // Values that live as long as this object, as a fresh store would hold them.
@@ -41,6 +41,6 @@ public:
         Model = model;
     }
 
-    TCoolerType Series = AC_Cooler;
+    TCoolerType Series = AcMotorSeries;
     int32_t Model = 0;
 };

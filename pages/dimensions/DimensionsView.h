@@ -24,17 +24,17 @@ constexpr int DimensionLineCount = 4;
 // The captions of the data lines and the page's notes, which the window keeps from the texts
 // of its language.
 struct TDimensionCaptions {
-    TPrnStr FixMotorCapacity;
-    TPrnStr FixWeight;
-    TPrnStr FixCoolArea;
-    TPrnStr FixOilVolume;
+    TShortText FixMotorCapacity;
+    TShortText FixWeight;
+    TShortText FixCoolArea;
+    TShortText FixOilVolume;
     // The free-space notes of the series with electric motors and of the hydraulic-motor ones.
     QString FreeSpaceText1;
     QString FreeSpaceText2;
     QString VhmFreeSpaceText1;
     QString VhmFreeSpaceText2;
-    TPrnStr FanPowerText; // the power line's caption for hydraulic motors
-    QString RpmText;      // ends the hydraulic-motor model names
+    TShortText FanPowerText; // the power line's caption for hydraulic motors
+    QString RpmText;         // ends the hydraulic-motor model names
 };
 
 class TDimensionsView {
@@ -45,13 +45,13 @@ public:
     virtual std::optional<TCoolerType> SelectedSeries() const = 0;
     virtual void SetSelectedSeries(TCoolerType series) = 0;
 
-    // The model list `cbDimension`; -1 when nothing is picked.
+    // The model list `DimensionModelList`; -1 when nothing is picked.
     virtual int ModelIndex() const = 0;
     virtual void SetModelIndex(int index) = 0;
     virtual void SetModelItems(const QStringList& items) = 0;
 
     virtual void SetLineText(TDimensionLine line, const QString& text) = 0;
-    // The two free-space notes `lbDimensionText2` and `lbDimensionText3`.
+    // The two free-space notes `DimensionNote2` and `DimensionNote3`.
     virtual void SetNoteTexts(const QString& first, const QString& second) = 0;
     virtual void SetCodeKeyVisible(bool visible) = 0;
     virtual void SetMotorDataVisible(bool visible) = 0;

@@ -26,8 +26,8 @@ public:
         Captions[entry] = caption;
     }
 
-    QString OutOfRangeStr() const override { return OutOfRangeText; }
-    QString ThousandsReadingsStr() const override { return ThousandsReadingsText; }
+    QString OutOfRangeWords() const override { return OutOfRangeText; }
+    QString ThousandsReadings() const override { return ThousandsReadingsText; }
 
     void HandOverRequiredCooling(const QString& text, int heatUnit) override {
         HandedOver.append(text);

@@ -20,7 +20,7 @@ float Held(float value) {
 
 // What the range message adds to the caption of the input at fault: the range the check
 // accepts, in base units whatever unit the user works in.
-QString RangeSuffix(TCoolCalcResult verdict) {
+QString RangeSuffix(THeatLoadVerdict verdict) {
     switch (verdict) {
     case CoolVolumeErr:
         return QStringLiteral(" (0 - 3000)");
@@ -41,7 +41,7 @@ QString RangeSuffix(TCoolCalcResult verdict) {
     return QString();
 }
 
-THeatLoadEntry EntryAtFault(TCoolCalcResult verdict) {
+THeatLoadEntry EntryAtFault(THeatLoadVerdict verdict) {
     switch (verdict) {
     case CoolVolumeErr:
         return THeatLoadEntry::OilVolume;
@@ -67,13 +67,13 @@ THeatLoadController::THeatLoadController(THeatLoadView& View, TStoredValues& Set
                                          TMessageService& Messages)
     : View(View), Settings(Settings), Messages(Messages) {}
 
-bool THeatLoadController::EntryExit(THeatLoadEntry Entry) {
+bool THeatLoadController::OnEntryLeft(THeatLoadEntry Entry) {
     if (Entry == THeatLoadEntry::Result)
         return true; // the page's own, never typed; it may hold the focus all the same
     const THeatLoadInput& input = InputOf(Entry);
     const QString text = View.EntryText(Entry);
     float value = 0;
-    if (!TUnitConv(Messages, View.ThousandsReadingsStr())
+    if (!TUnitConv(Messages, View.ThousandsReadings())
              .StringToFloat(value, text, View.GroupCaption(Entry))) {
         // The screen never shows a number other than the one the calculation would use.
         ShowInput(Entry);
@@ -88,7 +88,7 @@ bool THeatLoadController::EntryExit(THeatLoadEntry Entry) {
     return true;
 }
 
-void THeatLoadController::UnitChange(THeatLoadEntry Entry) {
+void THeatLoadController::OnUnitPicked(THeatLoadEntry Entry) {
     // The time has only minutes to choose from.
     if (Entry != THeatLoadEntry::TimeInterval)
         ShowInput(Entry);
@@ -108,14 +108,14 @@ void THeatLoadController::ShowInput(THeatLoadEntry Entry) {
     View.SetEntryText(Entry, FormatFixed(shown, HeatLoadPrecision, decimals));
 }
 
-void THeatLoadController::btCalculateHeatDissiClick() {
+void THeatLoadController::CalculateHeatLoad() {
     // The entry being typed into is read first, so the result belongs to what the screen shows.
     const std::optional<THeatLoadEntry> focused = View.FocusedEntry();
-    if (focused && !EntryExit(*focused))
+    if (focused && !OnEntryLeft(*focused))
         return;
 
-    TCoolCalc calculator;
-    const TCoolCalcResult verdict =
+    THeatLoadCalculation calculator;
+    const THeatLoadVerdict verdict =
         calculator.IndataOk(Values.OilVolume, Values.Density, Values.HeatCapa, Values.StartTemp,
                             Values.EndTemp, Values.TimeInterval);
     if (verdict != CoolInDataOk) {
@@ -133,18 +133,18 @@ void THeatLoadController::btCalculateHeatDissiClick() {
     HandOverCalculatedResult();
 }
 
-QString THeatLoadController::RangeMessage(TCoolCalcResult Verdict) const {
+QString THeatLoadController::RangeMessage(THeatLoadVerdict Verdict) const {
     const QString suffix = Verdict == CoolStartEndTempErr
                                ? QStringLiteral(" (%1 - %2)")
                                      .arg(View.EntryText(THeatLoadEntry::EndTemp),
                                           View.EntryText(THeatLoadEntry::StartTemp))
                                : RangeSuffix(Verdict);
-    return (View.GroupCaption(EntryAtFault(Verdict)) + QLatin1Char(' ') + View.OutOfRangeStr() +
+    return (View.GroupCaption(EntryAtFault(Verdict)) + QLatin1Char(' ') + View.OutOfRangeWords() +
             suffix)
         .left(MaxMessageLength);
 }
 
-void THeatLoadController::cbUnitlResultHeatDissiChange() {
+void THeatLoadController::OnResultUnitPicked() {
     // The result held is converted, not the text it is shown as: 5 W shown as 0.01 kW are
     // still 5 W in W, and switching back and forth never drifts.
     int decimals = 0;

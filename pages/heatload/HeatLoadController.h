@@ -1,6 +1,6 @@
 #pragma once
 
-#include "heatload/CoolCalc.h"
+#include "heatload/HeatLoadCalculation.h"
 #include "pages/heatload/HeatLoadView.h"
 
 #include <QString>
@@ -21,7 +21,7 @@ struct THeatLoadFields {
     float EndTemp = 0;
     float TimeInterval = 0;
     float DissiResult = 0;            // in the unit of UnitlResultHeatDissi
-    uint8_t UnitlResultHeatDissi = 0; // THeatDissi ordinal the result was last shown in
+    uint8_t UnitlResultHeatDissi = 0; // THeatFlow ordinal the result was last shown in
 };
 
 // The logic of the heat-load page: reading the measurement in the user's units, checking it,
@@ -36,20 +36,20 @@ public:
     // The user leaves an input entry: the typed number is held in base units and the entry
     // rewritten in a regular form. An entry that cannot be read shows the value its input
     // keeps and takes the focus back after the reader's message; false then.
-    bool EntryExit(THeatLoadEntry Entry);
+    bool OnEntryLeft(THeatLoadEntry Entry);
     // Another unit is picked beside an input: the entry shows the input in it; the input
     // itself stays as it is.
-    void UnitChange(THeatLoadEntry Entry);
+    void OnUnitPicked(THeatLoadEntry Entry);
     // "Calculate": the required cooling of the inputs, or the message of the input out of range.
-    void btCalculateHeatDissiClick();
+    void CalculateHeatLoad();
     // Another unit is picked for the result: it is shown in that unit, and handed over in it
     // when it was calculated.
-    void cbUnitlResultHeatDissiChange();
+    void OnResultUnitPicked();
 
     // Every entry and input back to its start value; the unit lists stay as they are.
     void ResetInputs();
     // The reset button: the inputs reset and shown in the stored units.
-    void bbtResetClick();
+    void ResetEntries();
 
     // The page change: the units and entries are stored when the page is left and restored,
     // each read in its own unit, when it is entered.
@@ -64,7 +64,7 @@ private:
     void ShowInput(THeatLoadEntry Entry);
     void ShowResult(int Decimals);
     void HandOverCalculatedResult();
-    QString RangeMessage(TCoolCalcResult Verdict) const;
+    QString RangeMessage(THeatLoadVerdict Verdict) const;
     void RestoreListPosition(THeatLoadEntry Entry);
 
     THeatLoadView& View;

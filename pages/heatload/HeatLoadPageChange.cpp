@@ -25,11 +25,11 @@ void THeatLoadController::RestoreListPosition(THeatLoadEntry Entry) {
     const QString value = result ? ResultUnitValue : QLatin1String(InputOf(Entry).StoredUnit);
     const int last = result ? LastHeatUnit : InputOf(Entry).LastUnit;
     int32_t position = View.ListIndex(Entry);
-    Settings.GetRegInteger(position, Page2Key, value);
+    Settings.ReadInteger(position, Page2Key, value);
     View.SetListIndex(Entry, std::clamp(position, 0, last));
 }
 
-void THeatLoadController::bbtResetClick() {
+void THeatLoadController::ResetEntries() {
     ResetInputs();
     View.SetListIndex(THeatLoadEntry::TimeInterval, 0);
     for (THeatLoadEntry entry :
@@ -38,19 +38,19 @@ void THeatLoadController::bbtResetClick() {
         RestoreListPosition(entry);
     // The temperatures and the time show "0.00" in any unit; the two start values are shown in
     // their units.
-    UnitChange(THeatLoadEntry::HeatCapa);
-    UnitChange(THeatLoadEntry::Density);
+    OnUnitPicked(THeatLoadEntry::HeatCapa);
+    OnUnitPicked(THeatLoadEntry::Density);
 }
 
 void THeatLoadController::StoreInputs() {
     for (THeatLoadEntry entry : HeatLoadInputs) {
         if (const char* unit = InputOf(entry).StoredUnit)
-            Settings.SetRegInteger(View.ListIndex(entry), Page2Key, QLatin1String(unit));
+            Settings.WriteInteger(View.ListIndex(entry), Page2Key, QLatin1String(unit));
     }
-    Settings.SetRegInteger(View.ListIndex(THeatLoadEntry::Result), Page2Key, ResultUnitValue);
+    Settings.WriteInteger(View.ListIndex(THeatLoadEntry::Result), Page2Key, ResultUnitValue);
     for (THeatLoadEntry entry : HeatLoadInputs)
-        Settings.SetRegString(View.EntryText(entry), Page2Key,
-                              QLatin1String(InputOf(entry).StoredText));
+        Settings.WriteText(View.EntryText(entry), Page2Key,
+                           QLatin1String(InputOf(entry).StoredText));
 }
 
 void THeatLoadController::RestoreInputs() {
@@ -64,9 +64,9 @@ void THeatLoadController::RestoreInputs() {
         const THeatLoadInput& input = InputOf(entry);
         View.SetEntryText(
             entry,
-            StoredTextOr(Settings.GetRegString(Page2Key, QLatin1String(input.StoredText)), entry));
+            StoredTextOr(Settings.ReadText(Page2Key, QLatin1String(input.StoredText)), entry));
         if (input.StoredUnit)
             RestoreListPosition(entry);
-        EntryExit(entry);
+        OnEntryLeft(entry);
     }
 }

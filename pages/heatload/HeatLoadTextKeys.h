@@ -9,7 +9,7 @@
 namespace HeatLoadTextKey {
 
 inline constexpr const char* Description = "1";
-// The six lines of the description, lbFreeTextHeatDissi1 to lbFreeTextHeatDissi6.
+// The six lines of the description, Explanation1 to Explanation6.
 inline constexpr std::array<const char*, 6> DescriptionLines{"2", "3", "4", "5", "6", "7"};
 inline constexpr const char* OilVolume = "8";
 inline constexpr const char* Density = "9";

@@ -5,14 +5,14 @@ const std::array<TPrintLanguageButton, PrintLanguageButtonCount>& PrintLanguageB
         {"rbEnglish", ENGLISH, "2", true},
         {"rbDeutsch", GERMAN, "3", false},
         {"rbDutch", DUTCH, "4", false},
-        {"rbFrance", FRANCE, "5", false},
+        {"rbFrance", FRENCH, "5", false},
         {"rbPolsky", POLISH, "6", false},
         {"rbSwedish", SWEDISH, "7", false},
         {"rbDanish", DANISH, "8", false},
         {"rbFinnish", FINNISH, "9", false},
         {"rbItalian", ITALIAN, "10", false},
         {"rbSpanish", SPANISH, "11", true},
-        {"rbCheckish", CHECKISH, "12", false},
+        {"rbCheckish", CZECH, "12", false},
         {"rbNorwegian", NORWEGIAN, "13", false},
     }};
     return buttons;

@@ -23,17 +23,17 @@ TLanguageType ReportLanguageOf(int32_t Stored) {
 } // namespace
 
 TPrintSetupController::TPrintSetupController(TPrintSetupView& View, TPrintSetupSettings& Settings,
-                                             bool& FirstTimePrePrintFLG)
-    : View(View), Settings(Settings), FirstTimePrePrintFLG(FirstTimePrePrintFLG) {}
+                                             bool& PrintSetupNotYetShown)
+    : View(View), Settings(Settings), PrintSetupNotYetShown(PrintSetupNotYetShown) {}
 
 std::optional<TPrintSetupChoice> TPrintSetupController::Execute(TLanguage& Store) {
-    FormShow(Store);
+    OnShown(Store);
     const bool ok = View.ShowModal();
-    const TPrintSetupChoice choice = FormClose(Store);
+    const TPrintSetupChoice choice = OnClosed(Store);
     return ok ? std::optional(choice) : std::nullopt;
 }
 
-void TPrintSetupController::FormShow(TLanguage& Store) {
+void TPrintSetupController::OnShown(TLanguage& Store) {
     // The reference captions in the user-interface language, the language names in the
     // language the window was in.
     Store.NewPageText(MainGroup);
@@ -45,31 +45,31 @@ void TPrintSetupController::FormShow(TLanguage& Store) {
     for (int i = 0; i < PrintLanguageButtonCount; ++i)
         View.SetLanguageButtonCaption(i, Store.GetTxt(PrintLanguageButtons()[i].CaptionKey));
 
-    PrnLangue = ReportLanguageOf(Settings.ReportLanguage().value_or(ENGLISH));
-    View.CheckLanguageButton(PrintLanguageButtonOf(PrnLangue).value_or(0));
+    ChosenLanguage = ReportLanguageOf(Settings.ReportLanguage().value_or(ENGLISH));
+    View.CheckLanguageButton(PrintLanguageButtonOf(ChosenLanguage).value_or(0));
 
     // Each run starts with empty references; later showings offer the last ones again.
-    if (FirstTimePrePrintFLG) {
+    if (PrintSetupNotYetShown) {
         View.SetYourRefText(QString());
         View.SetOurRefText(QString());
     } else {
         // Cut as the report keeps them.
-        View.SetYourRefText(TPrnStr(Settings.YourRef()));
-        View.SetOurRefText(TPrnStr(Settings.OurRef()));
+        View.SetYourRefText(TShortText(Settings.YourRef()));
+        View.SetOurRefText(TShortText(Settings.OurRef()));
     }
-    FirstTimePrePrintFLG = false;
+    PrintSetupNotYetShown = false;
 }
 
-void TPrintSetupController::LanguageClick(TLanguageType Language) {
-    PrnLangue = Language;
+void TPrintSetupController::OnLanguagePicked(TLanguageType Language) {
+    ChosenLanguage = Language;
 }
 
-TPrintSetupChoice TPrintSetupController::FormClose(TLanguage& Store) {
+TPrintSetupChoice TPrintSetupController::OnClosed(TLanguage& Store) {
     TPrintSetupChoice choice;
     choice.References.OurRef = View.OurRefText();
     choice.References.YourRef = View.YourRefText();
-    choice.ReportLanguage = PrnLangue;
-    Store.SetLanguageType(PrnLangue);
+    choice.ReportLanguage = ChosenLanguage;
+    Store.SetLanguageType(ChosenLanguage);
     choice.Texts = ReadReportTexts(Store);
     const std::optional<int> checked = View.CheckedLanguageButton();
     const int32_t language = checked ? PrintLanguageButtons()[*checked].Language : ENGLISH;

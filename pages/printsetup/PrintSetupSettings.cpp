@@ -6,33 +6,33 @@ const QString LanguageValue = QStringLiteral("LocalLaguage");
 const QString YourRefValue = QStringLiteral("YourRef");
 const QString OurRefValue = QStringLiteral("OurRef");
 
-QString StoredReference(const TRegRoutines& Reg, const QString& Value) {
+QString StoredReference(const TSettingsStore& Reg, const QString& Value) {
     QString text;
-    Reg.GetRegShortString(text, TPrintSetupSettings::MaxReferenceLength, PrintPageKey, Value);
+    Reg.ReadShortText(text, TPrintSetupSettings::MaxReferenceLength, PrintPageKey, Value);
     return text;
 }
 } // namespace
 
-std::optional<int32_t> TRegPrintSetupSettings::ReportLanguage() const {
+std::optional<int32_t> TStorePrintSetupSettings::ReportLanguage() const {
     int32_t language = 0;
-    if (!Reg.GetRegInteger(language, PrintPageKey, LanguageValue))
+    if (!Reg.ReadInteger(language, PrintPageKey, LanguageValue))
         return std::nullopt;
     return language;
 }
 
-QString TRegPrintSetupSettings::YourRef() const {
+QString TStorePrintSetupSettings::YourRef() const {
     return StoredReference(Reg, YourRefValue);
 }
 
-QString TRegPrintSetupSettings::OurRef() const {
+QString TStorePrintSetupSettings::OurRef() const {
     return StoredReference(Reg, OurRefValue);
 }
 
-void TRegPrintSetupSettings::Store(int32_t Language, const QString& OurRef,
-                                   const QString& YourRef) {
-    Reg.SetRegInteger(Language, PrintPageKey, LanguageValue);
-    Reg.SetRegString(OurRef, PrintPageKey, OurRefValue);
-    Reg.SetRegString(YourRef, PrintPageKey, YourRefValue);
+void TStorePrintSetupSettings::Store(int32_t Language, const QString& OurRef,
+                                     const QString& YourRef) {
+    Reg.WriteInteger(Language, PrintPageKey, LanguageValue);
+    Reg.WriteText(OurRef, PrintPageKey, OurRefValue);
+    Reg.WriteText(YourRef, PrintPageKey, YourRefValue);
 }
 
 void TMemoryPrintSetupSettings::Store(int32_t Language, const QString& OurRef,

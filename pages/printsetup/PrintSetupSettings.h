@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CodePoints.h"
-#include "settings/RegRoutines.h"
+#include "settings/SettingsStore.h"
 
 #include <QString>
 
@@ -25,10 +25,10 @@ public:
     virtual void Store(int32_t Language, const QString& OurRef, const QString& YourRef) = 0;
 };
 
-// The user's settings store (TRegRoutines), in the files `Roots` names.
-class TRegPrintSetupSettings : public TPrintSetupSettings {
+// The user's settings store (TSettingsStore), in the files `Roots` names.
+class TStorePrintSetupSettings : public TPrintSetupSettings {
 public:
-    explicit TRegPrintSetupSettings(const TSettingsRoots& Roots) : Reg(Roots) {}
+    explicit TStorePrintSetupSettings(const TSettingsRoots& Roots) : Reg(Roots) {}
 
     std::optional<int32_t> ReportLanguage() const override;
     QString YourRef() const override;
@@ -36,7 +36,7 @@ public:
     void Store(int32_t Language, const QString& OurRef, const QString& YourRef) override;
 
 private:
-    TRegRoutines Reg;
+    TSettingsStore Reg;
 };
 
 class TMemoryPrintSetupSettings : public TPrintSetupSettings {

@@ -11,9 +11,9 @@ class TPrintSetupView {
 public:
     virtual ~TPrintSetupView() = default;
 
-    // The captions of the groups `gbYourRef` and `gbOurRef`.
+    // The captions of the groups `YourReferenceGroup` and `OurReferenceGroup`.
     virtual void SetReferenceCaptions(const QString& YourRef, const QString& OurRef) = 0;
-    // The caption of `gbLanguage` and of the language buttons (PrintLanguageButtons order).
+    // The caption of `LanguageGroup` and of the language buttons (PrintLanguageButtons order).
     virtual void SetLanguageGroupCaption(const QString& Caption) = 0;
     virtual void SetLanguageButtonCaption(int Button, const QString& Caption) = 0;
 
@@ -22,7 +22,7 @@ public:
     // None when no button is checked.
     virtual std::optional<int> CheckedLanguageButton() const = 0;
 
-    // The entries `edYourRef` and `edOurRef`.
+    // The entries `YourReferenceEntry` and `OurReferenceEntry`.
     virtual QString YourRefText() const = 0;
     virtual void SetYourRefText(const QString& Text) = 0;
     virtual QString OurRefText() const = 0;

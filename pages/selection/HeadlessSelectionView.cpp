@@ -11,11 +11,13 @@ THeadlessSelectionView::THeadlessSelectionView() {
     Lists[TSelectionList::Model] = {};
     Lists[TSelectionList::Oil] = {OilGradeItems(), 0};
     Lists[TSelectionList::OilFlowUnit] = {UnitItems(TSelectionEntry::OilFlow), Ord(TFlow::l_min)};
-    Lists[TSelectionList::MaxTempUnit] = {UnitItems(TSelectionEntry::MaxTemp), Ord(TTemp::C)};
-    Lists[TSelectionList::AirTempUnit] = {UnitItems(TSelectionEntry::AirTemp), Ord(TTemp::C)};
+    Lists[TSelectionList::MaxTempUnit] = {UnitItems(TSelectionEntry::MaxTemp),
+                                          Ord(TTemperature::C)};
+    Lists[TSelectionList::AirTempUnit] = {UnitItems(TSelectionEntry::AirTemp),
+                                          Ord(TTemperature::C)};
     Lists[TSelectionList::AltitudeUnit] = {UnitItems(TSelectionEntry::Altitude), Ord(TLength::m)};
     Lists[TSelectionList::HeatDissUnit] = {UnitItems(TSelectionEntry::HeatDiss),
-                                           Ord(THeatDissi::kW)};
+                                           Ord(THeatFlow::kW)};
 }
 
 QString THeadlessSelectionView::EntryText(TSelectionEntry entry) const {

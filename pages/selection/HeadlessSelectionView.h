@@ -81,20 +81,20 @@ public:
     TServiceMargins ServiceMargins() const override { return Margins; }
 
     TLanguage* TextStore() const override { return Language; }
-    QString MotorCapacityCoolerTextStr() const override { return KeptCaptions.MotorCapacity; }
-    QString PowerCapacityCoolerTextStr() const override { return KeptCaptions.PowerCapacity; }
-    QString ProtectionStdCoolerTextStr() const override { return KeptCaptions.ProtectionStd; }
-    QString AlterationsNoteStr() const override { return KeptCaptions.AlterationsNote; }
-    QString RpmTextStr() const override { return KeptCaptions.RpmText; }
-    QString ThousandsReadingsStr() const override { return KeptCaptions.ThousandsReadings; }
+    QString MotorCapacityCaption() const override { return KeptCaptions.MotorCapacity; }
+    QString PowerCapacityCaption() const override { return KeptCaptions.PowerCapacity; }
+    QString ProtectionStandardCaption() const override { return KeptCaptions.ProtectionStd; }
+    QString AlterationsNote() const override { return KeptCaptions.AlterationsNote; }
+    QString RpmCaption() const override { return KeptCaptions.RpmText; }
+    QString ThousandsReadings() const override { return KeptCaptions.ThousandsReadings; }
 
     TEdition ProgramEdition = TEdition::European;
     QString CatalogueDirectory; // ends in a directory separator
     TServiceMargins Margins;
     TLanguage* Language = nullptr;
     struct {
-        TPrnStr MotorCapacity;
-        TPrnStr PowerCapacity;
+        TShortText MotorCapacity;
+        TShortText PowerCapacity;
         QString ProtectionStd;
         QString AlterationsNote;
         QString RpmText;

@@ -28,7 +28,7 @@ TColor ReadableOn(TColor Background) {
 
 QString ProtectionText(TCoolerType Series, const ModelRecord& Model) {
     // Hydraulic-motor coolers have no electric motor, so no motor protection class.
-    if (Series == Cooler_System)
+    if (Series == HydraulicMotorSeries)
         return QString();
     return QStringLiteral("IP ") + FormatFixed(std::floor(Model[Catalogue::IP]), 10, 0);
 }
@@ -72,7 +72,7 @@ PresentedResult PresentRating(const Rating& Result, const ModelRecord& Model, TC
 QString TemperatureDifferenceText(double DifferenceK, int TempUnit) {
     const double shown = TempUnit == 1 ? DifferenceK * 1.8 : DifferenceK;
     return FormatFixed(std::ceil(shown - 1e-6), 10, 0) + QLatin1Char(' ') +
-           TemperatureDifferenceUnitStr(TempUnit);
+           TemperatureDifferenceUnitLabel(TempUnit);
 }
 
 TSampleRow CandidateRow(const QString& ModelName, const PresentedResult& Shown, bool Undersized) {

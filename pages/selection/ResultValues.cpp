@@ -65,7 +65,7 @@ ResultValues ResultValuesOf(const Rating& Result, const ModelRecord& Model,
         Style.InletTempHeld
             ? HeatValue(Result.Dissipation, units.Heat, HeatDissiUnitStr)
             : ResultValue{TUnitConv::SpecHeatFromkWPerK(Result.SpecificDissipation, units.Heat),
-                          SpecHeatUnitStr(units.Heat)});
+                          SpecificHeatUnitLabel(units.Heat)});
     const int pressure = units.Flow == USGpm ? Psi : Bar;
     set(TResultLine::OilPressure,
         {Result.PressureDrop * PressureFromkPa[pressure], PressureUnitStr[pressure]});

@@ -1,7 +1,7 @@
 #include "pages/selection/ScriptedSelection.h"
 
 #include "core/DataFault.h"
-#include "engine/VerDep.h"
+#include "engine/CatalogueNames.h"
 #include "pages/selection/SelectionEntries.h"
 #include "pages/selection/SelectionLimits.h"
 #include "pages/selection/SelectionMessages.h"
@@ -83,13 +83,13 @@ private:
         QString grade = OilGradeItems().value(Grade);
         if (grade.isEmpty())
             grade = DefaultOilGrade;
-        return Catalogue.Oil(TVerDep().ChangeToValidFilename(grade));
+        return Catalogue.Oil(TCatalogueNames().ChangeToValidFilename(grade));
     }
 
     ModelRecord ReadModel(int Position) const {
-        return Catalogue.Model(
-            Request.Series,
-            TVerDep().ChangeToSectionName(Models.CatalogueNames.value(Position), Request.Series));
+        return Catalogue.Model(Request.Series,
+                               TCatalogueNames().ChangeToSectionName(
+                                   Models.CatalogueNames.value(Position), Request.Series));
     }
 
     // A cooling system's pump flow filled into the flow entry, as the page does on picking it.

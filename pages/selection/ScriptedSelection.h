@@ -21,7 +21,7 @@
 // a user takes on a freshly started page and gives what the page shows afterwards, so that a
 // script sees exactly what the window shows.
 struct SelectionRequest {
-    TCoolerType Series = AC_Cooler;
+    TCoolerType Series = AcMotorSeries;
     int OilGrade = 0;                            // position in the oil list
     DisplayUnits Units;                          // positions in the unit lists
     std::array<std::optional<QString>, 5> Typed; // by TSelectionEntry; none: left as filled in

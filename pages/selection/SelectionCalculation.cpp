@@ -1,8 +1,8 @@
 #include "pages/selection/SelectionController.h"
 
 #include "core/MessageService.h"
+#include "engine/CatalogueNames.h"
 #include "engine/CatalogueSource.h"
-#include "engine/VerDep.h"
 #include "pages/selection/SelectionEntries.h"
 #include "pages/selection/SelectionMessages.h"
 #include "texts/Language.h"
@@ -15,12 +15,13 @@ OilGrade TSelectionController::ReadOil() const {
 ModelRecord TSelectionController::ReadModel(int Position) const {
     return CatalogueSource(View.IniFilePath())
         .Model(CurrentPoint().Series,
-               TVerDep().ChangeToSectionName(cbShadow.value(Position), CurrentPoint().Series));
+               TCatalogueNames().ChangeToSectionName(CatalogueModelNames.value(Position),
+                                                     CurrentPoint().Series));
 }
 
 QList<ModelRecord> TSelectionController::ReadSeriesModels() const {
     QList<ModelRecord> models;
-    for (int position = 0; position < cbShadow.size(); ++position)
+    for (int position = 0; position < CatalogueModelNames.size(); ++position)
         models.append(ReadModel(position));
     return models;
 }
@@ -28,7 +29,7 @@ QList<ModelRecord> TSelectionController::ReadSeriesModels() const {
 OperatingPoint TSelectionController::CurrentPoint() const {
     OperatingPoint point = Point;
     point.Series = CurrentCoolerType;
-    point.InletTempHeld = FixedInletTempFLG;
+    point.InletTempHeld = InletTemperatureHeld;
     point.OutletOilAirMargin = View.ServiceMargins().OutputOilAirDev;
     return point;
 }
@@ -38,7 +39,7 @@ PresentationStyle TSelectionController::Style() const {
         View.ListIndex(TSelectionList::OilFlowUnit), View.ListIndex(TSelectionList::MaxTempUnit),
         View.ListIndex(TSelectionList::AirTempUnit), View.ListIndex(TSelectionList::AltitudeUnit),
         View.ListIndex(TSelectionList::HeatDissUnit)};
-    return {units, FixedInletTempFLG, View.Edition() == TEdition::US};
+    return {units, InletTemperatureHeld, View.Edition() == TEdition::US};
 }
 
 SelectionCaptions TSelectionController::Captions() const {
@@ -53,7 +54,7 @@ QString TSelectionController::RefusalMessageOf(const RatingRefusal& Refusal) con
 
 void TSelectionController::ReadPumpFlowEntry() {
     float flow = 0;
-    if (!TUnitConv(Messages, View.ThousandsReadingsStr())
+    if (!TUnitConv(Messages, View.ThousandsReadings())
              .StringToFloat(flow, View.EntryText(TSelectionEntry::OilFlow).left(255),
                             View.GroupCaption(TSelectionGroup::OilFlow)))
         return;
@@ -75,10 +76,10 @@ void TSelectionController::ShowResults(const ShownModel& Model) {
     View.SetEntryFontColor(TSelectionEntry::MaxTemp, ReadableOn(shown.MaxTempEntryBackground));
     Shown = Model;
     View.SetPrintEnabled(true);
-    PrinterEnableFLG = true;
+    PrintingAllowed = true;
 }
 
-void TSelectionController::btCalcSelectedCoolerClick() {
+void TSelectionController::CalculateSelectedCooler() {
     if (!CommitEntries())
         return;
     RunAction([&] {
@@ -101,7 +102,7 @@ void TSelectionController::btCalcSelectedCoolerClick() {
     });
 }
 
-void TSelectionController::btCalcNewCoolerClick() {
+void TSelectionController::CalculateNewCooler() {
     if (!CommitEntries())
         return;
     RunAction([&] {
@@ -114,9 +115,10 @@ void TSelectionController::btCalcNewCoolerClick() {
 
         Sized.reset();
         if (RunsAtPumpFlow(CurrentPoint().Series))
-            EntryExit(TSelectionEntry::OilFlow);
+            OnEntryLeft(TSelectionEntry::OilFlow);
         QStringList models;
-        ModelLists.FillComboBoxDim(CurrentPoint().Series, View.RpmTextStr(), models, cbShadow);
+        ModelLists.FillComboBoxDim(CurrentPoint().Series, View.RpmCaption(), models,
+                                   CatalogueModelNames);
         View.SetListItems(TSelectionList::Model, models);
         View.SetListIndex(TSelectionList::Model, 0);
         SizedSeries sized{CurrentPoint(), oil, ReadSeriesModels(), {}, {}};

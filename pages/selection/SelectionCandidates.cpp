@@ -36,11 +36,11 @@ void TSelectionController::ShowCandidate(int Row) {
     ShowSelectionDiagram();
 }
 
-bool TSelectionController::sgCoolerSamplesSelectCell([[maybe_unused]] int ACol, int ARow) {
+bool TSelectionController::PickCandidateRow([[maybe_unused]] int Column, int Row) {
     // The header and rows without a candidate cannot be picked, nor anything while the grid
     // is hidden.
-    if (!View.GridVisible() || !Sized || ARow < 1 || ARow > Sized->Result.Candidates.size())
+    if (!View.GridVisible() || !Sized || Row < 1 || Row > Sized->Result.Candidates.size())
         return false;
-    RunAction([&] { ShowCandidate(ARow); });
+    RunAction([&] { ShowCandidate(Row); });
     return true;
 }

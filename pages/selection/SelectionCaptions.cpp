@@ -18,7 +18,8 @@ SelectionCaptions SelectionCaptions::Read(TLanguage& Language) {
     captions.AlterationsNote = Language.GetTxt(Key::AlterationsNote);
     captions.RpmWord = Language.GetTxt(Key::RpmText).left(RpmWordLength);
     captions.ThousandsReadings = Language.GetTxt(Key::ThousandsReadings);
-    for (TCoolerType series : {AC_Cooler, DC_Cooler, Cooler_System, VCS_Cooler})
+    for (TCoolerType series :
+         {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries, CoolingSystemSeries})
         captions.SeriesModels[series] = ModelListOf(series, captions.RpmWord);
 
     Language.NewPageText(Page_1);
@@ -61,11 +62,11 @@ QString SelectionCaptions::ResultCaption(TResultLine Line, TCoolerType Series, b
         return AirFlow;
     case TResultLine::MotorCapacity:
         // Hydraulic-motor coolers have a fan driven by the system's own oil: its power is asked.
-        return Series == Cooler_System ? FanPower : MotorCapacity;
+        return Series == HydraulicMotorSeries ? FanPower : MotorCapacity;
     case TResultLine::NoiseLevel:
         return AltitudeInFeet ? NoiseAt3ft : NoiseAt1m;
     case TResultLine::ProtectionStd:
-        return Series == Cooler_System ? QString() : Protection;
+        return Series == HydraulicMotorSeries ? QString() : Protection;
     }
     return QString();
 }

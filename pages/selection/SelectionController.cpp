@@ -2,7 +2,7 @@
 
 #include "core/DataFault.h"
 #include "core/MessageService.h"
-#include "engine/VerDep.h"
+#include "engine/CatalogueNames.h"
 #include "pages/selection/SelectionEntries.h"
 #include "pages/selection/SelectionLimits.h"
 #include "pages/selection/SelectionPageItems.h"
@@ -62,7 +62,7 @@ void TSelectionController::InitialisePage() {
     RunAction([&] {
         View.SetGridVisible(false);
         View.SetPrintEnabled(false);
-        PrinterEnableFLG = false;
+        PrintingAllowed = false;
         ClearOnNewCoolerType(true);
         View.SetResultLineVisible(TResultLine::ProtectionStd, View.Edition() != TEdition::US);
     });
@@ -72,10 +72,10 @@ void TSelectionController::WriteEntry(TSelectionEntry Entry, const QString& Text
     if (View.EntryText(Entry) == Text)
         return;
     View.SetEntryText(Entry, Text);
-    EntryChange(Entry);
+    OnEntryChanged(Entry);
 }
 
-void TSelectionController::EntryExit(TSelectionEntry Entry) {
+void TSelectionController::OnEntryLeft(TSelectionEntry Entry) {
     ExitEntry(Entry);
 }
 
@@ -85,7 +85,7 @@ bool TSelectionController::ExitEntry(TSelectionEntry Entry) {
         const TEntryQuantity& quantity = QuantityOf(Entry);
         const QString text = View.EntryText(Entry).left(255);
         float value = 0;
-        if (TUnitConv(Messages, View.ThousandsReadingsStr())
+        if (TUnitConv(Messages, View.ThousandsReadings())
                 .StringToFloat(value, text, View.GroupCaption(quantity.Group))) {
             int decimals = 0;
             float converted = quantity.ToBase(decimals, value, View.ListIndex(quantity.UnitList));
@@ -94,7 +94,7 @@ bool TSelectionController::ExitEntry(TSelectionEntry Entry) {
             if (!std::isfinite(converted))
                 converted = std::copysign(std::numeric_limits<float>::max(), converted);
             Point.*quantity.Field = converted;
-            if (Entry == TSelectionEntry::OilFlow && CurrentCoolerType != VCS_Cooler)
+            if (Entry == TSelectionEntry::OilFlow && CurrentCoolerType != CoolingSystemSeries)
                 TypedOilFlow = converted;
             WriteEntry(Entry,
                        FormatFixed(value, EntryPrecision, TUnitConv::GetNoOfDeciFromString(text)));
@@ -102,7 +102,7 @@ bool TSelectionController::ExitEntry(TSelectionEntry Entry) {
             return;
         }
         View.SetEntryFocus(Entry);
-        if (Entry == TSelectionEntry::OilFlow && CurrentCoolerType == VCS_Cooler) {
+        if (Entry == TSelectionEntry::OilFlow && CurrentCoolerType == CoolingSystemSeries) {
             // A cooling system always runs at one of its pumps' flows.
             View.SetEntryFontColor(Entry, clBlue);
             Point.OilFlow =
@@ -148,7 +148,7 @@ void TSelectionController::ShowOilFlow(float FlowLiterPerMin) {
     WriteEntry(TSelectionEntry::OilFlow, FormatFixed(shown, EntryPrecision, decimals));
 }
 
-void TSelectionController::UnitChange(TSelectionEntry Entry) {
+void TSelectionController::OnUnitPicked(TSelectionEntry Entry) {
     RunAction([&] {
         ShowStoredValue(Entry);
         if (Entry == TSelectionEntry::Altitude)
@@ -182,26 +182,26 @@ void TSelectionController::ShowNoiseCaption() {
     View.SetResultCaption(TResultLine::NoiseLevel, language->GetTxt(NoiseCaptionKey(feet)));
 }
 
-void TSelectionController::EntryChange(TSelectionEntry Entry) {
+void TSelectionController::OnEntryChanged(TSelectionEntry Entry) {
     RunAction([&] {
         // A cooling system's oil flow is its pump's, filled in by the program: showing it voids
         // nothing.
-        if (Entry != TSelectionEntry::OilFlow || CurrentCoolerType != VCS_Cooler)
+        if (Entry != TSelectionEntry::OilFlow || CurrentCoolerType != CoolingSystemSeries)
             ClearOnNewCoolerType(false);
     });
 }
 
-void TSelectionController::edOilflowCoolerDataClick() {
+void TSelectionController::OnFlowEntryClicked() {
     RunAction([&] { ClearOnNewCoolerType(false); });
 }
 
-void TSelectionController::cbOilCoolerDataChange() {
+void TSelectionController::OnOilGradePicked() {
     RunAction([&] { ClearOnNewCoolerType(false); });
 }
 
-void TSelectionController::ClearOnNewCoolerType(bool ClearAllFLG) {
+void TSelectionController::ClearOnNewCoolerType(bool ClearAll) {
     RunAction([&] {
-        if (ClearAllFLG) {
+        if (ClearAll) {
             // Written directly: each entry's change action would only clear the page again.
             for (TSelectionEntry entry : SelectionEntries) {
                 View.SetEntryText(entry, QStringLiteral("0"));
@@ -209,7 +209,7 @@ void TSelectionController::ClearOnNewCoolerType(bool ClearAllFLG) {
             }
             TypedOilFlow = 0;
         }
-        if (CurrentCoolerType != VCS_Cooler) {
+        if (CurrentCoolerType != CoolingSystemSeries) {
             View.SetEntryReadOnly(TSelectionEntry::OilFlow, false);
             View.SetEntryFontColor(TSelectionEntry::OilFlow, clBlack);
             View.SetEntryFontColor(TSelectionEntry::MaxTemp, clBlack);
@@ -227,7 +227,7 @@ void TSelectionController::ClearOnNewCoolerType(bool ClearAllFLG) {
         Shown.reset();
         View.ClearDiagram();
         View.SetPrintEnabled(false);
-        PrinterEnableFLG = false;
+        PrintingAllowed = false;
     });
 }
 
@@ -235,26 +235,26 @@ QString TSelectionController::OilSectionName() const {
     QString grade = View.ListItems(TSelectionList::Oil).value(View.ListIndex(TSelectionList::Oil));
     if (grade.isEmpty())
         grade = DefaultOilGrade;
-    return TVerDep().ChangeToValidFilename(grade);
+    return TCatalogueNames().ChangeToValidFilename(grade);
 }
 
 QString TSelectionController::PickedSectionName() const {
-    return TVerDep().ChangeToSectionName(cbShadow.value(View.ListIndex(TSelectionList::Model)),
-                                         CurrentPoint().Series);
+    return TCatalogueNames().ChangeToSectionName(
+        CatalogueModelNames.value(View.ListIndex(TSelectionList::Model)), CurrentPoint().Series);
 }
 
-void TSelectionController::SeriesClick(TCoolerType Series) {
+void TSelectionController::OnSeriesPicked(TCoolerType Series) {
     RunAction([&] {
-        Settings.SetRegInteger(0, Page1Key, QStringLiteral("CoolerTypeCombo"));
+        Settings.WriteInteger(0, Page1Key, QStringLiteral("CoolerTypeCombo"));
         SwitchSeries(Series);
     });
 }
 
 void TSelectionController::ShowMotorCaption() {
     // Hydraulic-motor coolers have a fan driven by the system's own oil: its power is asked for.
-    View.SetResultCaption(TResultLine::MotorCapacity, CurrentCoolerType == Cooler_System
-                                                          ? View.PowerCapacityCoolerTextStr()
-                                                          : View.MotorCapacityCoolerTextStr());
+    View.SetResultCaption(TResultLine::MotorCapacity, CurrentCoolerType == HydraulicMotorSeries
+                                                          ? View.PowerCapacityCaption()
+                                                          : View.MotorCapacityCaption());
 }
 
 void TSelectionController::FillInPumpFlow(bool DisableEntry) {
@@ -268,31 +268,32 @@ void TSelectionController::FillInPumpFlow(bool DisableEntry) {
         View.SetEntryEnabled(TSelectionEntry::OilFlow, false);
 }
 
-void TSelectionController::cbTypeCoolerDataChange() {
+void TSelectionController::OnModelPicked() {
     RunAction([&] {
         ClearOnNewCoolerType(false);
-        if (View.SelectedSeries() == VCS_Cooler && CurrentCoolerType == VCS_Cooler)
+        if (View.SelectedSeries() == CoolingSystemSeries &&
+            CurrentCoolerType == CoolingSystemSeries)
             FillInPumpFlow(false);
     });
 }
 
 void TSelectionController::SetFixedInletTemperature(bool Value) {
     RunAction([&] {
-        FixedInletTempFLG = Value;
+        InletTemperatureHeld = Value;
         View.SetFixedTempSelected(Value);
         View.ApplyLanguageTexts(); // the heat-load caption names the mode's quantity
         ClearOnNewCoolerType(false);
     });
 }
 
-void TSelectionController::rbFixedTempClick() {
+void TSelectionController::HoldInletTemperature() {
     RunAction([&] {
         SetFixedInletTemperature(true);
         SaveFixedTempMode();
     });
 }
 
-void TSelectionController::rbFixedPowerClick() {
+void TSelectionController::HoldCoolingRequired() {
     RunAction([&] {
         SetFixedInletTemperature(false);
         SaveFixedTempMode();
@@ -300,7 +301,7 @@ void TSelectionController::rbFixedPowerClick() {
 }
 
 void TSelectionController::SaveFixedTempMode() {
-    Settings.SetRegInteger(FixedInletTempFLG ? 1 : 0, Page1Key, QStringLiteral("FixedTempMode"));
+    Settings.WriteInteger(InletTemperatureHeld ? 1 : 0, Page1Key, QStringLiteral("FixedTempMode"));
 }
 
 void TSelectionController::LoadFixedTempMode() {
@@ -309,8 +310,7 @@ void TSelectionController::LoadFixedTempMode() {
         int32_t stored = 0;
         const bool fixedTemp =
             View.ModeGroupVisible() &&
-            Settings.GetRegInteger(stored, Page1Key, QStringLiteral("FixedTempMode")) &&
-            stored != 0;
+            Settings.ReadInteger(stored, Page1Key, QStringLiteral("FixedTempMode")) && stored != 0;
         SetFixedInletTemperature(fixedTemp);
     });
 }

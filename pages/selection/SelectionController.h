@@ -41,32 +41,32 @@ public:
 
     // The user leaves an entry (`edOilflowCoolerDataExit` and its siblings): the typed number
     // is stored in base units, or the entry keeps the focus after the reader's message.
-    void EntryExit(TSelectionEntry Entry);
+    void OnEntryLeft(TSelectionEntry Entry);
     // Another unit is picked beside an entry (`cbOilflowCoolerDataChange` and its siblings).
-    void UnitChange(TSelectionEntry Entry);
+    void OnUnitPicked(TSelectionEntry Entry);
     // An entry's text changed (`edOilflowCoolerDataChange` and its siblings).
-    void EntryChange(TSelectionEntry Entry);
-    void edOilflowCoolerDataClick();
-    void cbOilCoolerDataChange();
+    void OnEntryChanged(TSelectionEntry Entry);
+    void OnFlowEntryClicked();
+    void OnOilGradePicked();
     // A series radio button is clicked (`rbACCoolerDataClick` and its siblings).
-    void SeriesClick(TCoolerType Series);
-    void cbTypeCoolerDataChange();
+    void OnSeriesPicked(TCoolerType Series);
+    void OnModelPicked();
 
-    void rbFixedTempClick();
-    void rbFixedPowerClick();
+    void HoldInletTemperature();
+    void HoldCoolingRequired();
     void SetFixedInletTemperature(bool Value);
     void SaveFixedTempMode();
     void LoadFixedTempMode();
 
     // "Calculate Selected Cooler": the picked model at the operating point, the solved inlet
     // temperature in the fixed required cooling mode, and the colours.
-    void btCalcSelectedCoolerClick();
+    void CalculateSelectedCooler();
     // "Calculate New Cooler": the smallest model that suffices, listed with its neighbours.
-    void btCalcNewCoolerClick();
-    void ClearOnNewCoolerType(bool ClearAllFLG);
+    void CalculateNewCooler();
+    void ClearOnNewCoolerType(bool ClearAll);
 
     // The user picks a cell of the candidates grid; false for the header row.
-    bool sgCoolerSamplesSelectCell(int ACol, int ARow);
+    bool PickCandidateRow(int Column, int Row);
 
     // The series change of the page: the model list of the series and the stored position.
     void FillSelectionModelList(TCoolerType Series);
@@ -82,11 +82,11 @@ public:
     // The service margins changed: the results shown are calculated again under the new ones.
     void MarginsChanged();
 
-    bool PrintingEnabled() const { return PrinterEnableFLG; }
+    bool PrintingEnabled() const { return PrintingAllowed; }
     // The series the page sizes and whether it holds the inlet temperature (else the cooling
     // required).
     TCoolerType SeriesSized() const { return CurrentCoolerType; }
-    bool InletTempHeld() const { return FixedInletTempFLG; }
+    bool InletTempHeld() const { return InletTemperatureHeld; }
     // What the report copies from the page as it shows it now.
     TSelectionReportData ReportData() const;
     // The candidates listed after "Calculate New Cooler", as the grid's rows 1 on; empty while
@@ -99,7 +99,7 @@ public:
     // The operating point the entries hold, in base units.
     const OperatingPoint& EnteredPoint() const { return Point; }
     // The catalogue names of the listed models, at the positions of the model list.
-    const QStringList& ShadowList() const { return cbShadow; }
+    const QStringList& ShadowList() const { return CatalogueModelNames; }
 
 private:
     // What "Calculate New Cooler" found, kept while its grid is shown: the candidates are
@@ -174,11 +174,11 @@ private:
     TMessageService& Messages;
     const TSelectionModelLists& ModelLists;
 
-    QStringList cbShadow;
+    QStringList CatalogueModelNames;
     // The series shown; the dimensions page keeps a series of its own.
-    TCoolerType CurrentCoolerType = AC_Cooler;
-    bool FixedInletTempFLG = false;
-    bool PrinterEnableFLG = false;
+    TCoolerType CurrentCoolerType = AcMotorSeries;
+    bool InletTemperatureHeld = false;
+    bool PrintingAllowed = false;
     OperatingPoint Point;
     std::optional<SizedSeries> Sized;
     std::optional<ShownModel> Shown;

@@ -32,7 +32,7 @@ QString RefusalMessage(TLimitResultError Code, double MinFlow, double MaxFlow,
         message = caption(TSelectionGroup::AirTemp) + afterCaption +
                   Range(MinAirTempText(Units.AirTemp), MaxAirTempText(Units.AirTemp));
         break;
-    case LR_ATITUDE_ERR:
+    case LR_ALTITUDE_ERR:
         message = caption(TSelectionGroup::Altitude) + afterCaption +
                   Range(MinAltitudeText(Units.Altitude), MaxAltitudeText(Units.Altitude));
         break;

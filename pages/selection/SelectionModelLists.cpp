@@ -3,9 +3,9 @@
 #include "engine/ModelLists.h"
 
 void TBuiltInModelLists::FillComboBoxDim(TCoolerType Series, const QString& RpmWord,
-                                         QStringList& cbTypeCoolerData,
-                                         QStringList& cbShadow) const {
-    FillSeriesModelList(Series, RpmWord, cbTypeCoolerData, cbShadow);
+                                         QStringList& ModelList,
+                                         QStringList& CatalogueModelNames) const {
+    FillSeriesModelList(Series, RpmWord, ModelList, CatalogueModelNames);
 }
 
 const TSelectionModelLists& BuiltInModelLists() {

@@ -12,15 +12,15 @@ public:
     virtual ~TSelectionModelLists() = default;
     // Refills the display names and, at the same positions, the catalogue names of the models
     // of `Series`, smallest first; the hydraulic-motor names end in `RpmWord`.
-    virtual void FillComboBoxDim(TCoolerType Series, const QString& RpmWord,
-                                 QStringList& cbTypeCoolerData, QStringList& cbShadow) const = 0;
+    virtual void FillComboBoxDim(TCoolerType Series, const QString& RpmWord, QStringList& ModelList,
+                                 QStringList& CatalogueModelNames) const = 0;
 };
 
 // The model lists built into the program.
 class TBuiltInModelLists : public TSelectionModelLists {
 public:
-    void FillComboBoxDim(TCoolerType Series, const QString& RpmWord, QStringList& cbTypeCoolerData,
-                         QStringList& cbShadow) const override;
+    void FillComboBoxDim(TCoolerType Series, const QString& RpmWord, QStringList& ModelList,
+                         QStringList& CatalogueModelNames) const override;
 };
 
 // The one instance the window and the command-line tool use.

@@ -44,40 +44,41 @@ QString StoredNumber(float Value, int Decimals) {
 void TSelectionController::FillSelectionModelList(TCoolerType Series) {
     RunAction([&] {
         int32_t position = 0;
-        Settings.GetRegInteger(position, Page1Key, CoolerTypeComboValue);
-        View.SetDisclaimerText(View.AlterationsNoteStr());
+        Settings.ReadInteger(position, Page1Key, CoolerTypeComboValue);
+        View.SetDisclaimerText(View.AlterationsNote());
 
-        const bool knownSeries = Series == AC_Cooler || Series == DC_Cooler || Series == VCS_Cooler;
-        const TCoolerType listed = knownSeries ? Series : Cooler_System;
+        const bool knownSeries =
+            Series == AcMotorSeries || Series == DcMotorSeries || Series == CoolingSystemSeries;
+        const TCoolerType listed = knownSeries ? Series : HydraulicMotorSeries;
         QStringList models;
-        ModelLists.FillComboBoxDim(listed, View.RpmTextStr(), models, cbShadow);
+        ModelLists.FillComboBoxDim(listed, View.RpmCaption(), models, CatalogueModelNames);
         View.SetListItems(TSelectionList::Model, models);
         View.SetListIndex(TSelectionList::Model, 0);
         CurrentCoolerType = listed; // the dimensions page follows with the same series
         View.ShowDimensionSeries(listed);
         // Hydraulic-motor coolers have no electric motor to protect.
-        View.SetResultCaption(TResultLine::ProtectionStd, listed == Cooler_System
+        View.SetResultCaption(TResultLine::ProtectionStd, listed == HydraulicMotorSeries
                                                               ? QString()
-                                                              : View.ProtectionStdCoolerTextStr());
+                                                              : View.ProtectionStandardCaption());
 
         const int last = static_cast<int>(models.size()) - 1;
         View.SetListIndex(TSelectionList::Model, std::min(std::max(position, 0), last));
-        View.SetPrintEnabled(PrinterEnableFLG);
+        View.SetPrintEnabled(PrintingAllowed);
     });
 }
 
 void TSelectionController::StoreInputs() {
     RunAction([&] {
-        const int32_t series = View.SelectedSeries().value_or(AC_Cooler);
+        const int32_t series = View.SelectedSeries().value_or(AcMotorSeries);
         const int32_t model = View.ListIndex(TSelectionList::Model);
         for (const QString& key : {Page1Key, Page3Key}) {
-            Settings.SetRegInteger(series, key, CoolerTypeValue);
-            Settings.SetRegInteger(model, key, CoolerTypeComboValue);
+            Settings.WriteInteger(series, key, CoolerTypeValue);
+            Settings.WriteInteger(model, key, CoolerTypeComboValue);
         }
-        Settings.SetRegInteger(View.ListIndex(TSelectionList::Oil), Page1Key, OilTypeValue);
+        Settings.WriteInteger(View.ListIndex(TSelectionList::Oil), Page1Key, OilTypeValue);
         for (const TStoredEntry& stored : StoredEntries) {
-            Settings.SetRegInteger(View.ListIndex(QuantityOf(stored.Entry).UnitList), Page1Key,
-                                   QLatin1String(stored.UnitValue));
+            Settings.WriteInteger(View.ListIndex(QuantityOf(stored.Entry).UnitList), Page1Key,
+                                  QLatin1String(stored.UnitValue));
             StoreEntry(stored.Entry);
         }
     });
@@ -90,7 +91,8 @@ void TSelectionController::StoreEntry(TSelectionEntry Entry) {
     const int unit = View.ListIndex(quantity.UnitList);
     // What the user typed is kept: the text as it stands when it reads, otherwise the value its
     // field holds. A cooling system's pump flow is the program's, so the typed flow is kept.
-    const bool pumpFlowShown = Entry == TSelectionEntry::OilFlow && CurrentCoolerType == VCS_Cooler;
+    const bool pumpFlowShown =
+        Entry == TSelectionEntry::OilFlow && CurrentCoolerType == CoolingSystemSeries;
     const QString text = View.EntryText(Entry).left(255);
     TRecordingMessages silent;
     float value = 0;
@@ -102,8 +104,8 @@ void TSelectionController::StoreEntry(TSelectionEntry Entry) {
         value = quantity.FromBase(decimals, base, unit);
     }
     if (std::isfinite(value))
-        Settings.SetRegString(StoredNumber(value, decimals), Page1Key,
-                              QLatin1String(stored->NumberValue));
+        Settings.WriteText(StoredNumber(value, decimals), Page1Key,
+                           QLatin1String(stored->NumberValue));
 }
 
 void TSelectionController::RestoreInputs() {
@@ -124,11 +126,11 @@ void TSelectionController::RestoreStoredInputs() {
     // A stored position is clamped into its list; one that cannot be read keeps the list's.
     const auto stored = [&](TSelectionList list, const QString& value, int last) {
         int32_t position = View.ListIndex(list);
-        Settings.GetRegInteger(position, Page1Key, value);
+        Settings.ReadInteger(position, Page1Key, value);
         return std::clamp(position, 0, last);
     };
     // The entries are read as on a series that runs at the flow typed.
-    CurrentCoolerType = AC_Cooler;
+    CurrentCoolerType = AcMotorSeries;
     View.SetListIndex(TSelectionList::Oil, stored(TSelectionList::Oil, OilTypeValue, LastOilGrade));
     for (const TStoredEntry& entry : StoredEntries) {
         const TSelectionList list = QuantityOf(entry.Entry).UnitList;
@@ -139,11 +141,11 @@ void TSelectionController::RestoreStoredInputs() {
     ShowNoiseCaption();
 
     // Only the low byte of the stored series counts; anything unknown is the first series.
-    int32_t storedSeries = AC_Cooler;
-    Settings.GetRegInteger(storedSeries, Page1Key, CoolerTypeValue);
+    int32_t storedSeries = AcMotorSeries;
+    Settings.ReadInteger(storedSeries, Page1Key, CoolerTypeValue);
     const int series = storedSeries & 0xFF;
     const TCoolerType restored =
-        series <= VCS_Cooler ? static_cast<TCoolerType>(series) : AC_Cooler;
+        series <= CoolingSystemSeries ? static_cast<TCoolerType>(series) : AcMotorSeries;
     View.SetSelectedSeries(restored);
     SwitchSeries(restored);
 }
@@ -151,7 +153,7 @@ void TSelectionController::RestoreStoredInputs() {
 void TSelectionController::RestoreStoredEntry(TSelectionEntry Entry) {
     const auto stored = std::find_if(StoredEntries.begin(), StoredEntries.end(),
                                      [Entry](const TStoredEntry& e) { return e.Entry == Entry; });
-    const QString text = Settings.GetRegString(Page1Key, QLatin1String(stored->NumberValue));
+    const QString text = Settings.ReadText(Page1Key, QLatin1String(stored->NumberValue));
     bool read = false;
     const double value = text.trimmed().toDouble(&read);
     TRecordingMessages silent;
@@ -170,10 +172,11 @@ void TSelectionController::RestoreStoredEntry(TSelectionEntry Entry) {
 }
 
 void TSelectionController::SwitchSeries(TCoolerType Series) {
-    const bool pumpFlowLeft = CurrentCoolerType == VCS_Cooler && Series != VCS_Cooler;
+    const bool pumpFlowLeft =
+        CurrentCoolerType == CoolingSystemSeries && Series != CoolingSystemSeries;
     CurrentCoolerType = Series;
     FillSelectionModelList(Series);
-    if (Series != VCS_Cooler) {
+    if (Series != CoolingSystemSeries) {
         View.SetEntryEnabled(TSelectionEntry::OilFlow, true);
         if (pumpFlowLeft) {
             // The pump's flow was shown in place of the user's, which comes back.
@@ -189,18 +192,19 @@ void TSelectionController::SwitchSeries(TCoolerType Series) {
 
 void TSelectionController::ShowPageTexts() {
     // The dimensions page shows a series of its own meanwhile; this page sizes its own.
-    const TCoolerType series = View.SelectedSeries().value_or(AC_Cooler);
+    const TCoolerType series = View.SelectedSeries().value_or(AcMotorSeries);
     CurrentCoolerType = series;
-    View.SetDisclaimerText(View.AlterationsNoteStr());
+    View.SetDisclaimerText(View.AlterationsNote());
     ShowMotorCaption();
-    View.SetResultCaption(TResultLine::ProtectionStd,
-                          series == Cooler_System ? QString() : View.ProtectionStdCoolerTextStr());
+    View.SetResultCaption(TResultLine::ProtectionStd, series == HydraulicMotorSeries
+                                                          ? QString()
+                                                          : View.ProtectionStandardCaption());
     ShowNoiseCaption();
 
     // The model names end in the language's word for rpm.
     const int position = View.ListIndex(TSelectionList::Model);
     QStringList models;
-    ModelLists.FillComboBoxDim(series, View.RpmTextStr(), models, cbShadow);
+    ModelLists.FillComboBoxDim(series, View.RpmCaption(), models, CatalogueModelNames);
     View.SetListItems(TSelectionList::Model, models);
     View.SetListIndex(TSelectionList::Model, position);
     if (View.GridVisible()) {
@@ -208,7 +212,7 @@ void TSelectionController::ShowPageTexts() {
         View.SetGridRows(GridRows());
         View.SetGridSelectedRow(picked);
     }
-    View.SetPrintEnabled(PrinterEnableFLG);
+    View.SetPrintEnabled(PrintingAllowed);
 }
 
 void TSelectionController::TakeRequiredCooling(const QString& Text, int HeatUnit) {
@@ -233,13 +237,13 @@ void TSelectionController::MarginsChanged() {
     if (View.GridVisible()) {
         // Sized again; the candidate the user was looking at stays picked when it is listed.
         const int model = View.ListIndex(TSelectionList::Model);
-        btCalcNewCoolerClick();
+        CalculateNewCooler();
         const QList<Candidate> candidates = Candidates();
         for (int row = 2; row <= candidates.size(); ++row) {
             if (candidates[row - 1].Position == model)
-                sgCoolerSamplesSelectCell(0, row);
+                PickCandidateRow(0, row);
         }
-    } else if (PrinterEnableFLG) {
-        btCalcSelectedCoolerClick();
+    } else if (PrintingAllowed) {
+        CalculateSelectedCooler();
     }
 }

@@ -15,7 +15,7 @@ TSelectionReportData TSelectionController::ReportData() const {
     data.InletTempHeld = point.InletTempHeld;
     const int model = View.ListIndex(TSelectionList::Model);
     data.ModelName = CurrentItem(View, TSelectionList::Model);
-    data.CatalogueName = cbShadow.value(model);
+    data.CatalogueName = CatalogueModelNames.value(model);
     data.OilGrade = CurrentItem(View, TSelectionList::Oil);
     for (int i = 0; i < TSelectionReportData::InputCount; ++i) {
         const TSelectionEntry entry = SelectionEntries[i];

@@ -28,9 +28,9 @@ void ApplySelectionTexts(THeadlessSelectionView& View) {
     View.SetResultCaption(TResultLine::AirFlow, text(AirFlow));
     View.KeptCaptions.MotorCapacity = text(MotorCapacity);
     View.KeptCaptions.PowerCapacity = text(PowerCapacity);
-    View.SetResultCaption(TResultLine::MotorCapacity, View.SelectedSeries() == Cooler_System
-                                                          ? View.PowerCapacityCoolerTextStr()
-                                                          : View.MotorCapacityCoolerTextStr());
+    View.SetResultCaption(TResultLine::MotorCapacity, View.SelectedSeries() == HydraulicMotorSeries
+                                                          ? View.PowerCapacityCaption()
+                                                          : View.MotorCapacityCaption());
     const bool feet = View.ListIndex(TSelectionList::AltitudeUnit) != 0;
     View.SetResultCaption(TResultLine::NoiseLevel, text(NoiseCaptionKey(feet)));
     View.KeptCaptions.ProtectionStd = text(ProtectionStd);

@@ -30,7 +30,7 @@ constexpr std::array<TSelectionEntry, 5> SelectionEntries{
     TSelectionEntry::OilFlow, TSelectionEntry::MaxTemp, TSelectionEntry::AirTemp,
     TSelectionEntry::Altitude, TSelectionEntry::HeatDiss};
 
-// The drop-down lists: the model list `cbTypeCoolerData`, the oil grades `cbOilCoolerData`
+// The drop-down lists: the model list `ModelList`, the oil grades `OilList`
 // and the unit list beside each entry.
 enum class TSelectionList {
     Model,
@@ -50,14 +50,14 @@ constexpr TSelectionList UnitListOf(TSelectionEntry entry) {
 
 // The groups whose captions name the quantities in messages and the grid's first column.
 enum class TSelectionGroup {
-    CoolerData, // gbCoolerdata
+    CoolerData, // SeriesGroup
     OilType,
     OilFlow,
     MaxTemp,
     AirTemp,
     Altitude,
     HeatDiss,
-    Output // gbOutputCoolerData
+    Output // ResultsGroup
 };
 
 // The nine lines of the result panel, each a caption label and a value label.
@@ -74,7 +74,7 @@ enum class TResultLine {
 };
 constexpr int ResultLineCount = 9;
 
-// One row of the candidates grid `sgCoolerSamples`: model, heat load, inlet oil temperature,
+// One row of the candidates grid `CandidateGrid`: model, heat load, inlet oil temperature,
 // noise level, pressure drop. Row 0 is the header.
 struct TSampleRow {
     std::array<QString, 5> Cells;
@@ -110,8 +110,8 @@ public:
     virtual std::optional<TCoolerType> SelectedSeries() const = 0;
     virtual void SetSelectedSeries(TCoolerType series) = 0;
 
-    // The calculation mode: its group `gbMode` and the button `rbFixedTemp` (else
-    // `rbFixedPower`). The captions of the page depend on the mode, so a mode change applies
+    // The calculation mode: its group `ModeGroup` and the button `HoldInletTempButton` (else
+    // `HoldCoolingButton`). The captions of the page depend on the mode, so a mode change applies
     // the window's texts again.
     virtual bool ModeGroupVisible() const = 0;
     virtual void SetFixedTempSelected(bool fixedTemp) = 0;
@@ -128,7 +128,7 @@ public:
     virtual void SetResultLineVisible(TResultLine line, bool visible) = 0;
 
     virtual void SetDisclaimerText(const QString& text) = 0;
-    // The print menu item `mmPrint` and the print button `sbPrint`.
+    // The print menu item `PrintMenuItem` and the print button `PrintButton`.
     virtual void SetPrintEnabled(bool enabled) = 0;
 
     virtual bool GridVisible() const = 0;
@@ -156,15 +156,15 @@ public:
     virtual TLanguage* TextStore() const = 0;
     // Captions the window keeps from the page's texts (`Page_1` keys 17, 27 and 19) for the
     // motor line, which names a fan for hydraulic motors, and the protection line.
-    virtual QString MotorCapacityCoolerTextStr() const = 0;
-    virtual QString PowerCapacityCoolerTextStr() const = 0;
-    virtual QString ProtectionStdCoolerTextStr() const = 0;
+    virtual QString MotorCapacityCaption() const = 0;
+    virtual QString PowerCapacityCaption() const = 0;
+    virtual QString ProtectionStandardCaption() const = 0;
     // The disclaimer in the window's language; a report in another language leaves it be.
-    virtual QString AlterationsNoteStr() const = 0;
+    virtual QString AlterationsNote() const = 0;
     // The language's word for rpm (at most RpmTextLength characters), which ends the names of
     // the hydraulic-motor models.
-    virtual QString RpmTextStr() const = 0;
+    virtual QString RpmCaption() const = 0;
     // Offers the two readings of a number typed with a thousands-like separator
     // ("Write %1 or %2"), in the window's language.
-    virtual QString ThousandsReadingsStr() const = 0;
+    virtual QString ThousandsReadings() const = 0;
 };

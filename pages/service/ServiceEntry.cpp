@@ -10,7 +10,7 @@ TServiceEntry::TServiceEntry(TServiceView& View, TStoredValues& Settings, TMessa
                              TServiceMargins& Margins, TEdition Edition)
     : View(View), Settings(Settings), Messages(Messages), Margins(Margins), Edition(Edition) {}
 
-bool TServiceEntry::Image2MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers) {
+bool TServiceEntry::OnLogoClicked(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers) {
     if (Button != Qt::RightButton || !Modifiers.testFlag(Qt::ControlModifier))
         return false;
     const QString expected =

@@ -20,7 +20,7 @@ public:
     // A mouse button released over the logo. Only the right button with Ctrl held opens the
     // entry; a wrong password may be tried again as often as the user wants. True when the
     // margins changed.
-    bool Image2MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers);
+    bool OnLogoClicked(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers);
 
 private:
     TServiceView& View;

@@ -83,7 +83,7 @@ TEST(ReportArguments, TheValuesReachTheRequest) {
     EXPECT_EQ(request.ReportLanguage, SPANISH);
     EXPECT_EQ(request.OutFile, "r.pdf");
     EXPECT_EQ(request.Format, TReportFormat::Pdf);
-    EXPECT_EQ(request.Selection.Series, AC_Cooler);
+    EXPECT_EQ(request.Selection.Series, AcMotorSeries);
 
     // Fifty characters are fifty, however many UTF-16 units they take.
     const QString emojis = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(50);

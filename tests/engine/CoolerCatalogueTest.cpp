@@ -68,28 +68,28 @@ TEST(CatalogueSources, AKeptCatalogueReadsEachFileOnce) {
     copy("IsoOils.ini");
     const CatalogueSource plain(folder);
     const KeptCatalogue kept(folder);
-    const ModelRecord model = kept.Model(AC_Cooler, "FIX_S");
+    const ModelRecord model = kept.Model(AcMotorSeries, "FIX_S");
     const OilGrade oil = kept.Oil("ISO_VG_46");
 
     write("CnfAcEur.ini", "[FIX_S]\nCoeffA=broken\n");
     write("IsoOils.ini", "");
-    EXPECT_EQ(kept.Model(AC_Cooler, "FIX_S"), model);
+    EXPECT_EQ(kept.Model(AcMotorSeries, "FIX_S"), model);
     EXPECT_EQ(kept.Oil("ISO_VG_46").CoefficientValues(), oil.CoefficientValues());
-    EXPECT_THROW(plain.Model(AC_Cooler, "FIX_S"), EDataFault);
+    EXPECT_THROW(plain.Model(AcMotorSeries, "FIX_S"), EDataFault);
     EXPECT_THROW(plain.Oil("ISO_VG_46"), EDataFault);
 
     // A section not asked for before comes from the same reading.
     const ModelRecord medium = ReadModelRecord("FIX_M", FixtureDir, "CnfAcEur.ini");
-    EXPECT_EQ(kept.Model(AC_Cooler, "FIX_M"), medium);
+    EXPECT_EQ(kept.Model(AcMotorSeries, "FIX_M"), medium);
 
     // Not kept while it fails; kept from the reading that succeeds.
     const KeptCatalogue later(folder);
     QFile::remove(dir.filePath("CnfAcEur.ini"));
-    EXPECT_THROW(later.Model(AC_Cooler, "FIX_M"), EDataFileError);
+    EXPECT_THROW(later.Model(AcMotorSeries, "FIX_M"), EDataFileError);
     copy("CnfAcEur.ini");
-    EXPECT_EQ(later.Model(AC_Cooler, "FIX_M"), medium);
+    EXPECT_EQ(later.Model(AcMotorSeries, "FIX_M"), medium);
     write("CnfAcEur.ini", "");
-    EXPECT_EQ(later.Model(AC_Cooler, "FIX_S"), model);
+    EXPECT_EQ(later.Model(AcMotorSeries, "FIX_S"), model);
 }
 
 } // namespace

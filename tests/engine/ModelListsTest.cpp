@@ -1,9 +1,9 @@
 #include "engine/ModelLists.h"
 #include "core/ConvertError.h"
 #include "core/RegionalSettings.h"
+#include "engine/CatalogueNames.h"
 #include "engine/CatalogueRecord.h"
 #include "engine/CoolerCatalogue.h"
-#include "engine/VerDep.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -29,22 +29,22 @@ struct TSeriesCase {
 };
 
 const TSeriesCase SeriesCases[] = {
-    {"VAM", AC_Cooler,
+    {"VAM", AcMotorSeries,
      [](const QString& w, QStringList& n, QStringList& s) {
          return TDimensionVAM().FillComboBoxDim(w, n, s);
      },
      12, R"(KVAM (\d{3})-([A-Z]))", R"(VAM2?_(\d{3})_[46]_([A-Z]))", "VAM2_", 4},
-    {"VDM", DC_Cooler,
+    {"VDM", DcMotorSeries,
      [](const QString& w, QStringList& n, QStringList& s) {
          return TDimensionVDM().FillComboBoxDim(w, n, s);
      },
      8, R"(KVDM (\d{3}))", R"(VDM_(\d{3}))", "VDM_", 8},
-    {"VHM", Cooler_System,
+    {"VHM", HydraulicMotorSeries,
      [](const QString& w, QStringList& n, QStringList& s) {
          return TDimensionVHM().FillComboBoxDim(w, n, s);
      },
      18, R"(KVHM (\d+)-(\d+) rpm)", R"(VHM2?_(\d+)_(\d+))", "VHM2_", 8},
-    {"VCS", VCS_Cooler,
+    {"VCS", CoolingSystemSeries,
      [](const QString& w, QStringList& n, QStringList& s) {
          return TDimensionVCS().FillComboBoxDim(w, n, s);
      },
@@ -115,9 +115,9 @@ TEST_F(ModelLists, HydraulicMotorNamesEndInTheRpmTextOfTheLanguageAtFillTime) {
 TEST_F(ModelLists, HydraulicMotorSectionsSurviveTheSectionNameRule) {
     QStringList names, sections;
     TDimensionVHM().FillComboBoxDim(Rpm, names, sections);
-    const TVerDep verDep;
+    const TCatalogueNames verDep;
     for (const QString& section : sections)
-        EXPECT_EQ(verDep.ChangeToSectionName(section, Cooler_System), section);
+        EXPECT_EQ(verDep.ChangeToSectionName(section, HydraulicMotorSeries), section);
     EXPECT_EQ(QSet<QString>(sections.begin(), sections.end()).size(), sections.size());
 }
 
@@ -159,7 +159,7 @@ TEST_F(ModelLists, AnyTableIsFilledRowForRowInTheNameFormOfItsSeries) {
 // section or key, or a value that is not a number, stops every calculation of that model.
 TEST_F(ModelLists, ShippedCatalogueHoldsExactlyTheListedModelsWithAllValues) {
     const TScopedRegionalSettings comma(QLatin1Char(','));
-    const TVerDep verDep;
+    const TCatalogueNames verDep;
     for (const TSeriesCase& c : SeriesCases) {
         SCOPED_TRACE(c.Series);
         QStringList names, sections;

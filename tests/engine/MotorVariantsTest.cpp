@@ -1,8 +1,8 @@
 #include "engine/MotorVariants.h"
 
+#include "engine/CatalogueNames.h"
 #include "engine/CoolerCatalogue.h"
 #include "engine/ModelLists.h"
-#include "engine/VerDep.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -163,7 +163,8 @@ TEST_P(ShippedMotorData, EveryVariantFitsItsModel) {
         ASSERT_GE(model, 0) << "no such model";
         modelsWithVariants.insert(v[0]);
         const ModelRecord catalogue = ReadModelRecord(
-            TVerDep().ChangeToSectionName(sections[model], Cooler_System), iniDir, "CnfCsEur.ini");
+            TCatalogueNames().ChangeToSectionName(sections[model], HydraulicMotorSeries), iniDir,
+            "CnfCsEur.ini");
         const double speed = Number(v[1]);
         EXPECT_EQ(QString::number(speed), v[0].section(QLatin1Char('-'), 1));
         EXPECT_NEAR(Number(v[2]), catalogue[Catalogue::MotorPower] * c.PowerPerKw, 0.006);

@@ -18,7 +18,7 @@ const QString FixtureDir = QStringLiteral(AIRCOOLER_TEST_DATA_DIR "/");
 class ModelRating : public testing::Test {
 protected:
     ModelRating() {
-        Point.Series = AC_Cooler;
+        Point.Series = AcMotorSeries;
         Point.OilFlow = 55;
         Point.MaxInletOilTemp = 60;
         Point.AirTemp = 20;
@@ -157,7 +157,7 @@ TEST_F(ModelRating, InputOutsideItsRangeIsRefusedBeforeTheModel) {
     Point.Altitude = 5000;
     const Rating rating = RateRecord();
     ASSERT_FALSE(rating.Rated());
-    EXPECT_EQ(rating.Refusal->Code, LR_ATITUDE_ERR);
+    EXPECT_EQ(rating.Refusal->Code, LR_ALTITUDE_ERR);
     EXPECT_EQ(rating.InletOilTemp, 0);
 }
 
@@ -179,7 +179,7 @@ TEST_F(ModelRating, ZeroConductanceIsRefusedAsSuch) {
 TEST_F(ModelRating, CoolingSystemIsRatedAtTheEnteredFlowRounded) {
     const ModelRecord system = ReadModelRecord("VCS_C", FixtureDir, "CnfVcEur.ini");
     ASSERT_EQ(system[Catalogue::MaxFlow], 80);
-    Point.Series = VCS_Cooler;
+    Point.Series = CoolingSystemSeries;
     Point.OilFlow = 54.5f;
     const Rating rating = Rate(Point, system, Oil);
     ASSERT_TRUE(rating.Rated());

@@ -1,8 +1,8 @@
 #include "core/RegionalSettings.h"
+#include "engine/CatalogueNames.h"
 #include "engine/CoolerCatalogue.h"
 #include "engine/ModelLists.h"
 #include "engine/Sizing.h"
-#include "engine/VerDep.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +23,18 @@ struct TSeries {
 };
 
 const TSeries AllSeries[] = {
-    {"VAM", AC_Cooler,
+    {"VAM", AcMotorSeries,
      [](QStringList& n, QStringList& s) { TDimensionVAM().FillComboBoxDim(QString(), n, s); }},
-    {"VDM", DC_Cooler,
+    {"VDM", DcMotorSeries,
      [](QStringList& n, QStringList& s) { TDimensionVDM().FillComboBoxDim(QString(), n, s); }},
-    {"VHM", Cooler_System,
+    {"VHM", HydraulicMotorSeries,
      [](QStringList& n, QStringList& s) { TDimensionVHM().FillComboBoxDim(QString(), n, s); }},
-    {"VCS", VCS_Cooler,
+    {"VCS", CoolingSystemSeries,
      [](QStringList& n, QStringList& s) { TDimensionVCS().FillComboBoxDim(QString(), n, s); }},
 };
 
 // The conductance (kW/K) of a model at `Flow` l/min.
-double ConductanceOf(const TTableValue& Record, double Flow) {
+double ConductanceOf(const ModelRecordValues& Record, double Flow) {
     ThermalModel model({});
     model.SetConductance(Flow, Record[Catalogue::CoeffA], Record[Catalogue::CoeffB],
                          Record[Catalogue::CoeffC], Record[Catalogue::CoeffD]);
@@ -52,9 +52,9 @@ protected:
         Point.Altitude = 0;
         GetParam().Fill(Names, Sections);
         for (const QString& section : Sections)
-            Records.push_back(ReadModelRecord(TVerDep().ChangeToSectionName(section, Point.Series),
-                                              IniDir,
-                                              TVerDep().ChangeToCoolerIniFilename(Point.Series)));
+            Records.push_back(
+                ReadModelRecord(TCatalogueNames().ChangeToSectionName(section, Point.Series),
+                                IniDir, TCatalogueNames().ChangeToCoolerIniFilename(Point.Series)));
     }
 
     // Heat removed by model i at flow q, evaluated the way the choice evaluates it.
@@ -64,13 +64,13 @@ protected:
         return model.Dissipation;
     }
 
-    bool IsPump() const { return GetParam().Type == VCS_Cooler; }
+    bool IsPump() const { return GetParam().Type == CoolingSystemSeries; }
 
     TScopedRegionalSettings Separator{QLatin1Char('.')};
     OperatingPoint Point;
     const OilGrade Grade = OilGrade::Read(Oil, IniDir);
     QStringList Names, Sections;
-    std::vector<TTableValue> Records;
+    std::vector<ModelRecordValues> Records;
 };
 
 INSTANTIATE_TEST_SUITE_P(Series, ShippedCatalogue, testing::ValuesIn(AllSeries),
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Series, ShippedCatalogue, testing::ValuesIn(AllSeries),
 
 TEST_P(ShippedCatalogue, EveryModelIsChosenForSomeOperatingPoint) {
     for (int i = 0; i < Sections.size(); ++i) {
-        const TTableValue& r = Records[i];
+        const ModelRecordValues& r = Records[i];
         std::vector<double> flows;
         if (IsPump()) {
             flows = {20, 40, 55, 60, 80, 100, 125, 160, 200, 250};
@@ -106,7 +106,7 @@ TEST_P(ShippedCatalogue, EveryModelIsChosenForSomeOperatingPoint) {
 TEST_P(ShippedCatalogue, SpecificDissipationRisesThroughTheList) {
     double previous = 0;
     for (int i = 0; i < Sections.size(); ++i) {
-        const TTableValue& r = Records[i];
+        const ModelRecordValues& r = Records[i];
         const double middle = (r[Catalogue::MinFlow] + r[Catalogue::MaxFlow]) / 2;
         const double conductance = ConductanceOf(r, middle);
         EXPECT_GT(conductance, previous) << Names[i].toStdString();
@@ -116,7 +116,7 @@ TEST_P(ShippedCatalogue, SpecificDissipationRisesThroughTheList) {
 
 TEST_P(ShippedCatalogue, ConductanceRisesWithFlowAndFlattens) {
     for (int i = 0; i < Sections.size(); ++i) {
-        const TTableValue& r = Records[i];
+        const ModelRecordValues& r = Records[i];
         SCOPED_TRACE(Names[i].toStdString());
         // Cooling systems are evaluated at whatever flow is entered, so their whole pump range.
         const double low = IsPump() ? 20 : r[Catalogue::MinFlow];
@@ -138,7 +138,7 @@ TEST_P(ShippedCatalogue, ConductanceRisesWithFlowAndFlattens) {
 TEST_P(ShippedCatalogue, FlowRangesOverlapAndGrow) {
     if (IsPump()) {
         for (int i = 0; i < Sections.size(); ++i) {
-            const TTableValue& a = Records[i];
+            const ModelRecordValues& a = Records[i];
             EXPECT_EQ(a[Catalogue::MinFlow], a[Catalogue::MaxFlow]) << Names[i].toStdString();
             if (i + 1 < Sections.size()) {
                 EXPECT_LE(a[Catalogue::MaxFlow], Records[i + 1][Catalogue::MinFlow])
@@ -148,8 +148,8 @@ TEST_P(ShippedCatalogue, FlowRangesOverlapAndGrow) {
         return;
     }
     for (int i = 0; i + 1 < Sections.size(); ++i) {
-        const TTableValue& a = Records[i];
-        const TTableValue& b = Records[i + 1];
+        const ModelRecordValues& a = Records[i];
+        const ModelRecordValues& b = Records[i + 1];
         EXPECT_LT(a[Catalogue::MinFlow], a[Catalogue::MaxFlow]);
         EXPECT_LE(b[Catalogue::MinFlow], a[Catalogue::MaxFlow]) << Names[i].toStdString();
         EXPECT_GE(b[Catalogue::MaxFlow], a[Catalogue::MaxFlow]) << Names[i].toStdString();
@@ -158,7 +158,7 @@ TEST_P(ShippedCatalogue, FlowRangesOverlapAndGrow) {
 
 TEST_P(ShippedCatalogue, PressureDropOfGrade46At50DegreesAtFullFlow) {
     for (int i = 0; i < Sections.size(); ++i) {
-        const TTableValue& r = Records[i];
+        const ModelRecordValues& r = Records[i];
         const double bar = PressureDropOf(r, Grade, r[Catalogue::MaxFlow], 50) / 100;
         EXPECT_GE(bar, 0.5) << Names[i].toStdString();
         EXPECT_LE(bar, 1.5) << Names[i].toStdString();
@@ -166,9 +166,9 @@ TEST_P(ShippedCatalogue, PressureDropOfGrade46At50DegreesAtFullFlow) {
 }
 
 TEST_P(ShippedCatalogue, TechnicalDataArePlausible) {
-    const bool hydraulic = GetParam().Type == Cooler_System;
+    const bool hydraulic = GetParam().Type == HydraulicMotorSeries;
     for (int i = 0; i < Sections.size(); ++i) {
-        const TTableValue& r = Records[i];
+        const ModelRecordValues& r = Records[i];
         SCOPED_TRACE(Names[i].toStdString());
         EXPECT_GE(r[Catalogue::NoiseLevel], 58);
         EXPECT_LE(r[Catalogue::NoiseLevel], 92);
@@ -178,7 +178,7 @@ TEST_P(ShippedCatalogue, TechnicalDataArePlausible) {
             EXPECT_TRUE(r[Catalogue::IP] == 54 || r[Catalogue::IP] == 55);
         }
         if (i > 0) {
-            const TTableValue& p = Records[i - 1];
+            const ModelRecordValues& p = Records[i - 1];
             for (int key : {int(Catalogue::FanDia), int(Catalogue::CoolArea),
                             int(Catalogue::Weight), int(Catalogue::OilVolume)})
                 EXPECT_GE(r[key], p[key]) << Catalogue::CoolerKeyTable[key].toStdString();

@@ -30,14 +30,14 @@ protected:
     }
 
     SizingResult SizeCooler(float Flow, float Heat) {
-        Point.Series = AC_Cooler;
+        Point.Series = AcMotorSeries;
         Point.OilFlow = Flow;
         Point.CoolingRequired = Heat;
         return Size(Point, Coolers, Oil);
     }
 
     SizingResult SizeSystem(float Flow, float Heat) {
-        Point.Series = VCS_Cooler;
+        Point.Series = CoolingSystemSeries;
         Point.OilFlow = Flow;
         Point.CoolingRequired = Heat;
         return Size(Point, Systems, Oil);
@@ -205,8 +205,8 @@ TEST(OperatingPointCheck, FirstFailingTestWinsAndBoundsAreInclusive) {
         {5, 60, -1, -1, LR_OIL_TEMP_ERR},
         {60, -30.5f, 0, 10, LR_AIR_TEMP_ERR},
         {60, 50.5f, 0, 10, LR_AIR_TEMP_ERR},
-        {60, 20, -0.1f, 10, LR_ATITUDE_ERR},
-        {60, 20, 4000.5f, 10, LR_ATITUDE_ERR},
+        {60, 20, -0.1f, 10, LR_ALTITUDE_ERR},
+        {60, 20, 4000.5f, 10, LR_ALTITUDE_ERR},
         {60, 20, 0, -0.01f, LR_HEAT_DISSI_ERR},
         {60, 20, 0, 800.1f, LR_HEAT_DISSI_ERR},
         {30, 30.5f, 0, 10, LR_INOIL_AIR_TEMP_ERR},

@@ -5,10 +5,10 @@
 
 #include "core/DataFault.h"
 #include "core/RegionalSettings.h"
+#include "engine/CatalogueNames.h"
 #include "engine/CoolerCatalogue.h"
 #include "engine/OilGrade.h"
 #include "engine/Sizing.h"
-#include "engine/VerDep.h"
 #include "pages/selection/ResultPresentation.h"
 #include "pages/selection/SelectionLimits.h"
 #include "pages/selection/SelectionModelLists.h"
@@ -26,10 +26,10 @@ struct TOperatingPoint {
 
 // Each series at a duty that chooses a model in the middle of the shipped lists.
 constexpr TOperatingPoint Points[] = {
-    {AC_Cooler, "ISO_VG_46", 100, 60, 30, 0, 20},
-    {DC_Cooler, "ISO_VG_32", 40, 55, 25, 300, 3.5f},
-    {Cooler_System, "ISO_VG_68", 150, 70, 35, 500, 40},
-    {VCS_Cooler, "ISO_VG_46", 60, 65, 35, 0, 30},
+    {AcMotorSeries, "ISO_VG_46", 100, 60, 30, 0, 20},
+    {DcMotorSeries, "ISO_VG_32", 40, 55, 25, 300, 3.5f},
+    {HydraulicMotorSeries, "ISO_VG_68", 150, 70, 35, 500, 40},
+    {CoolingSystemSeries, "ISO_VG_46", 60, 65, 35, 0, 30},
 };
 
 // The results at l/min, °C and kW, as the page shows them.
@@ -54,7 +54,7 @@ void SizeCooler(const TOperatingPoint& point) {
     QStringList models;
     QStringList sections;
     BuiltInModelLists().FillComboBoxDim(point.Series, QStringLiteral("rpm"), models, sections);
-    const TVerDep names;
+    const TCatalogueNames names;
     try {
         const OilGrade oil = OilGrade::Read(QString::fromLatin1(point.OilSection), FuzzDataDir());
         QList<ModelRecord> records;

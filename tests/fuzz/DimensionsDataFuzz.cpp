@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr TCoolerType AllSeries[] = {AC_Cooler, DC_Cooler, Cooler_System, VCS_Cooler};
+constexpr TCoolerType AllSeries[] = {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries,
+                                     CoolingSystemSeries};
 constexpr int HeatUnitCount = 5;
 
 void CheckShown(const THeadlessDimensionsView& view, const TRecordingMessages& messages) {
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (!view.ModelItems.isEmpty()) {
             messages.Shown.clear();
             view.SetModelIndex(static_cast<int>(size % view.ModelItems.size()));
-            controller.cbDimensionChange();
+            controller.OnDimensionModelPicked();
             CheckShown(view, messages);
         }
         for (const QString& text : messages.Texts())

@@ -3,7 +3,7 @@
 #include "FuzzCheck.h"
 
 #include "core/CoolerTypes.h"
-#include "engine/VerDep.h"
+#include "engine/CatalogueNames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,8 +23,9 @@ inline const QString& FuzzDataDir() {
 // have different names, so one file can hold both.
 inline void WriteAsEveryDataFile(const uint8_t* data, std::size_t size) {
     QStringList names{QStringLiteral("IsoOils.ini")};
-    for (const TCoolerType series : {AC_Cooler, DC_Cooler, Cooler_System, VCS_Cooler})
-        names.append(TVerDep().ChangeToCoolerIniFilename(series));
+    for (const TCoolerType series :
+         {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries, CoolingSystemSeries})
+        names.append(TCatalogueNames().ChangeToCoolerIniFilename(series));
     for (const QString& name : names) {
         QFile file(FuzzDataDir() + name);
         Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the data file is written");

@@ -55,12 +55,12 @@ void TypeIntoThePage(const QStringList& texts) {
         const QString& text = texts[i];
         if (!text.isEmpty()) {
             view.SetListIndex(entry, text[0].unicode() % (UnitListItems(entry).size() + 1));
-            controller.UnitChange(entry);
+            controller.OnUnitPicked(entry);
         }
         view.SetEntryText(entry, text);
-        controller.EntryExit(entry);
+        controller.OnEntryLeft(entry);
     }
-    controller.btCalculateHeatDissiClick();
+    controller.CalculateHeatLoad();
     const std::optional<float> kW = controller.CalculatedkW();
     Require(!kW || std::isfinite(*kW), "a calculated heat load is a number");
     Require(ShowsOnlyNumbers(view.EntryText(THeatLoadEntry::Result)), "the result shows a number",

@@ -3,9 +3,9 @@
 // accessors read every value the program uses from it as the per-user and the machine copy.
 #include "FuzzCheck.h"
 
-#include "settings/RegRoutines.h"
 #include "settings/SeededValues.h"
 #include "settings/SettingsRoots.h"
+#include "settings/SettingsStore.h"
 #include "settings/SettingsTree.h"
 
 #include <QFile>
@@ -42,21 +42,21 @@ void CheckRoundTrip(const QByteArray& bytes) {
 }
 
 void ReadEveryValue(const TSettingsRoots& roots) {
-    const TRegRoutines reg(roots);
+    const TSettingsStore reg(roots);
     const int allowed = reg.IsProgramAllowed();
-    Require(allowed >= TRegRoutines::ProgramRefused && allowed <= TRegRoutines::UserCopyCurrent,
+    Require(allowed >= TSettingsStore::ProgramRefused && allowed <= TSettingsStore::UserCopyCurrent,
             "the installation check answers one of its three results");
     QString path;
-    if (reg.GetProgramPath(path, TRegRoutines::MaxTextLength))
-        Require(path.size() <= TRegRoutines::MaxTextLength, "the data directory is cut");
+    if (reg.GetProgramPath(path, TSettingsStore::MaxTextLength))
+        Require(path.size() <= TSettingsStore::MaxTextLength, "the data directory is cut");
     for (const TSeededKey& key : SeededKeys()) {
         for (const TSeededValue& value : key.Values) {
             if (value.Type == TSeededType::Text) {
-                Require(reg.GetRegString(key.EndPath, value.Name).size() <=
-                            TRegRoutines::MaxTextLength,
+                Require(reg.ReadText(key.EndPath, value.Name).size() <=
+                            TSettingsStore::MaxTextLength,
                         "a stored text is cut");
             } else {
-                const int position = reg.GetRegPosition(key.EndPath, value.Name, 4);
+                const int position = reg.ReadPosition(key.EndPath, value.Name, 4);
                 Require(position >= 0 && position <= 4, "a stored list position is clamped");
             }
         }

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SelectionReport, HydraulicMotorCoolersReportTheFanPowerRequired) {
     TSelectionReportData& data = Report.Data;
-    data.Series = Cooler_System;
+    data.Series = HydraulicMotorSeries;
     data.ModelName = "KVHM 200-1500 rpm";
     data.CatalogueName = "VHM2_200_1500";
     data.Protection.clear();

@@ -1,6 +1,6 @@
-#include "settings/ProgramRegKey.h"
-#include "settings/RegRoutines.h"
+#include "settings/ProgramStoreKey.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 #include "tests/settings/SettingsTestRoots.h"
 
 #include <QDir>
@@ -69,26 +69,26 @@ protected:
     }
     bool UserHoldsProgramKey() const {
         const std::optional<TSettingsTree> tree = TSettingsFile(UserFile).Read();
-        return tree && tree->HoldsKey(ProgramRegKey(TEdition::US));
+        return tree && tree->HoldsKey(ProgramStoreKey(TEdition::US));
     }
-    int32_t StoredInteger(const QString& EndPath, const QString& RegValue) const {
+    int32_t StoredInteger(const QString& EndPath, const QString& ValueName) const {
         int32_t value = -999;
-        Reg.GetRegInteger(value, EndPath, RegValue);
+        Reg.ReadInteger(value, EndPath, ValueName);
         return value;
     }
 
-    TRegRoutines Reg{Roots};
+    TSettingsStore Reg{Roots};
 };
 
 TEST_F(InstallationCheckTest, AFirstStartSeedsEverySeededValueOnce) {
     WriteMachine(TMachineCopy().Bytes());
-    EXPECT_EQ(Reg.IsProgramAllowed(), TRegRoutines::UserCopyOutdated);
+    EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyOutdated);
     ASSERT_TRUE(Reg.CopyToCurrentUser());
 
     const struct {
         const char* EndPath;
-        const char* RegValue;
-        TRegData Expected;
+        const char* ValueName;
+        TStoreData Expected;
     } seeded[] = {
         {"\\FilePath", "FilePath", QStringLiteral("/opt/aircooler/share/aircooler/")},
         {"\\MainData", "InstallTime", QStringLiteral("2026-12-01 08:00:00 UTC")},
@@ -122,19 +122,19 @@ TEST_F(InstallationCheckTest, AFirstStartSeedsEverySeededValueOnce) {
     };
     for (const auto& s : seeded) {
         const QString EndPath = QString::fromLatin1(s.EndPath);
-        const QString RegValue = QString::fromLatin1(s.RegValue);
+        const QString ValueName = QString::fromLatin1(s.ValueName);
         if (const int32_t* number = std::get_if<int32_t>(&s.Expected))
-            EXPECT_EQ(StoredInteger(EndPath, RegValue), *number) << s.RegValue;
+            EXPECT_EQ(StoredInteger(EndPath, ValueName), *number) << s.ValueName;
         else
-            EXPECT_EQ(Reg.GetRegString(EndPath, RegValue), std::get<QString>(s.Expected))
-                << s.RegValue;
+            EXPECT_EQ(Reg.ReadText(EndPath, ValueName), std::get<QString>(s.Expected))
+                << s.ValueName;
     }
     // The mode and the margins stay the user's own: a fresh user has none.
     for (const char* own : {"FixedTempMode", "OilMaxOilDev", "OutputOilAirDev"})
         EXPECT_EQ(StoredInteger(QStringLiteral("\\Page1"), QString::fromLatin1(own)), -999) << own;
 
     // The next start finds the copy current instead of seeding it again.
-    EXPECT_EQ(Reg.IsProgramAllowed(), TRegRoutines::UserCopyCurrent);
+    EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyCurrent);
 }
 
 TEST_F(InstallationCheckTest, TheVersionsDecideBetweenStartingSeedingAndRefusing) {
@@ -144,15 +144,15 @@ TEST_F(InstallationCheckTest, TheVersionsDecideBetweenStartingSeedingAndRefusing
         int Expected;
     } cases[] = {
         // The same release: seeded once, not at every start.
-        {"2.03", "2.03", TRegRoutines::UserCopyCurrent},
-        {"2.03", " 2.03 ", TRegRoutines::UserCopyCurrent},
+        {"2.03", "2.03", TSettingsStore::UserCopyCurrent},
+        {"2.03", " 2.03 ", TSettingsStore::UserCopyCurrent},
         // A pre-release user copy is older than the release.
-        {"2.03b", "2.03", TRegRoutines::UserCopyOutdated},
-        {"2.03b", "2.03c", TRegRoutines::UserCopyOutdated},
-        {"2.02", "2.03", TRegRoutines::UserCopyOutdated},
+        {"2.03b", "2.03", TSettingsStore::UserCopyOutdated},
+        {"2.03b", "2.03c", TSettingsStore::UserCopyOutdated},
+        {"2.02", "2.03", TSettingsStore::UserCopyOutdated},
         // An older installation over a newer user copy.
-        {"2.04", "2.03", TRegRoutines::ProgramRefused},
-        {"2.03", "2.03b", TRegRoutines::ProgramRefused},
+        {"2.04", "2.03", TSettingsStore::ProgramRefused},
+        {"2.03", "2.03b", TSettingsStore::ProgramRefused},
     };
     for (const auto& c : cases) {
         QFile::remove(UserFile);
@@ -169,22 +169,22 @@ TEST_F(InstallationCheckTest, TheVersionsDecideBetweenStartingSeedingAndRefusing
 TEST_F(InstallationCheckTest, AReinstallationSeedsAgainButTheUserKeepsModeAndMargins) {
     TMachineCopy machine;
     SeedFrom(machine);
-    ASSERT_TRUE(Reg.SetRegInteger(0, QStringLiteral("\\Page1"), QStringLiteral("OilflowCombo")));
-    ASSERT_TRUE(Reg.SetRegInteger(10, QStringLiteral("\\Page1"), QStringLiteral("OilMaxOilDev")));
-    ASSERT_TRUE(Reg.SetRegInteger(1, QStringLiteral("\\Page1"), QStringLiteral("FixedTempMode")));
+    ASSERT_TRUE(Reg.WriteInteger(0, QStringLiteral("\\Page1"), QStringLiteral("OilflowCombo")));
+    ASSERT_TRUE(Reg.WriteInteger(10, QStringLiteral("\\Page1"), QStringLiteral("OilMaxOilDev")));
+    ASSERT_TRUE(Reg.WriteInteger(1, QStringLiteral("\\Page1"), QStringLiteral("FixedTempMode")));
 
     machine.InstallTime = QStringLiteral("  ") + machine.InstallTime + QStringLiteral(" ");
     WriteMachine(machine.Bytes());
-    EXPECT_EQ(Reg.IsProgramAllowed(), TRegRoutines::UserCopyCurrent);
+    EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyCurrent);
 
     machine.InstallTime = QStringLiteral("2026-12-09 17:30:00 UTC");
     WriteMachine(machine.Bytes());
-    EXPECT_EQ(Reg.IsProgramAllowed(), TRegRoutines::UserCopyOutdated);
+    EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyOutdated);
     ASSERT_TRUE(Reg.CopyToCurrentUser());
     EXPECT_EQ(StoredInteger(QStringLiteral("\\Page1"), QStringLiteral("OilflowCombo")), 7);
     EXPECT_EQ(StoredInteger(QStringLiteral("\\Page1"), QStringLiteral("OilMaxOilDev")), 10);
     EXPECT_EQ(StoredInteger(QStringLiteral("\\Page1"), QStringLiteral("FixedTempMode")), 1);
-    EXPECT_EQ(Reg.IsProgramAllowed(), TRegRoutines::UserCopyCurrent);
+    EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyCurrent);
 }
 
 TEST_F(InstallationCheckTest, TheProgramIsRefusedWithoutItsKeyOrTheInstallationsMainData) {
@@ -213,7 +213,7 @@ TEST_F(InstallationCheckTest, TheProgramIsRefusedWithoutItsKeyOrTheInstallations
             WriteUser(*c.User);
         if (c.Machine)
             WriteMachine(*c.Machine);
-        EXPECT_EQ(Reg.IsProgramAllowed(), TRegRoutines::ProgramRefused) << c.What;
+        EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::ProgramRefused) << c.What;
     }
 }
 
@@ -230,7 +230,7 @@ TEST_F(InstallationCheckTest, AnInstallationWithoutPage3FailsTheSeedingAndDelete
     TMachineCopy withoutPage3;
     withoutPage3.Without = QStringLiteral("Page3");
     WriteMachine(withoutPage3.Bytes());
-    ASSERT_EQ(Reg.IsProgramAllowed(), TRegRoutines::UserCopyOutdated);
+    ASSERT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyOutdated);
     EXPECT_FALSE(Reg.CopyToCurrentUser());
 
     EXPECT_FALSE(UserHoldsProgramKey());
@@ -246,7 +246,7 @@ TEST_F(InstallationCheckTest, AnUnreadableUserCopyIsKeptAsideAndSeededAfresh) {
     WriteUser(garbage);
     WriteMachine(TMachineCopy().Bytes());
 
-    EXPECT_EQ(Reg.IsProgramAllowed(), TRegRoutines::UserCopyOutdated);
+    EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyOutdated);
     ASSERT_TRUE(Reg.CopyToCurrentUser());
     EXPECT_EQ(StoredInteger(QStringLiteral("\\Page5"), QStringLiteral("Language")), 3);
 
@@ -258,16 +258,16 @@ TEST_F(InstallationCheckTest, AnUnreadableUserCopyIsKeptAsideAndSeededAfresh) {
 }
 
 TEST_F(InstallationCheckTest, TheEuropeanEditionWorksUnderItsOwnKey) {
-    const TRegRoutines reg({UserFile, MachineFile, TEdition::European});
+    const TSettingsStore reg({UserFile, MachineFile, TEdition::European});
     TMachineCopy european;
     european.Key = QStringLiteral("Software\\Kylvane");
     WriteMachine(TMachineCopy().Bytes()); // the US edition's installation only
-    EXPECT_EQ(reg.IsProgramAllowed(), TRegRoutines::ProgramRefused);
+    EXPECT_EQ(reg.IsProgramAllowed(), TSettingsStore::ProgramRefused);
 
     WriteMachine(european.Bytes());
-    EXPECT_EQ(reg.IsProgramAllowed(), TRegRoutines::UserCopyOutdated);
+    EXPECT_EQ(reg.IsProgramAllowed(), TSettingsStore::UserCopyOutdated);
     ASSERT_TRUE(reg.CopyToCurrentUser());
-    EXPECT_EQ(reg.IsProgramAllowed(), TRegRoutines::UserCopyCurrent);
+    EXPECT_EQ(reg.IsProgramAllowed(), TSettingsStore::UserCopyCurrent);
     EXPECT_TRUE(FileBytes(UserFile).contains("[Software\\Kylvane\\Page5]"));
 }
 

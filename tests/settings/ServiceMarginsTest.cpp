@@ -14,8 +14,8 @@ TEST(ServiceMargins, AStoreWithoutThemGivesTheDefaults) {
 
 TEST(ServiceMargins, EachIsReadApartAndAnUnreadableOneKeepsItsDefault) {
     TMemoryStoredValues store;
-    store.SetRegInteger(11, Page1, QStringLiteral("OilMaxOilDev"));
-    store.SetRegString(QStringLiteral("four"), Page1, QStringLiteral("OutputOilAirDev"));
+    store.WriteInteger(11, Page1, QStringLiteral("OilMaxOilDev"));
+    store.WriteText(QStringLiteral("four"), Page1, QStringLiteral("OutputOilAirDev"));
     EXPECT_EQ(ReadServiceMargins(store), (TServiceMargins{3, 11}));
 }
 
@@ -24,7 +24,7 @@ TEST(ServiceMargins, WhatIsStoredReadsBack) {
     EXPECT_TRUE(StoreServiceMargins(store, {7, 0}));
     EXPECT_EQ(ReadServiceMargins(store), (TServiceMargins{7, 0}));
     int32_t stored = -1;
-    EXPECT_TRUE(store.GetRegInteger(stored, Page1, QStringLiteral("OutputOilAirDev")));
+    EXPECT_TRUE(store.ReadInteger(stored, Page1, QStringLiteral("OutputOilAirDev")));
     EXPECT_EQ(stored, 7);
 }
 

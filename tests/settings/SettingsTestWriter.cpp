@@ -14,10 +14,10 @@
 //
 // Exits with 1 as soon as a write fails.
 #include "pages/printsetup/PrintSetupSettings.h"
-#include "settings/RegRoutines.h"
 #include "settings/SeededValues.h"
 #include "settings/ServiceMargins.h"
 #include "settings/SettingsRoots.h"
+#include "settings/SettingsStore.h"
 #include "settings/StoredValues.h"
 
 #include <QCoreApplication>
@@ -31,15 +31,15 @@ QString CounterText(int number) {
 
 // One round of the "pages" mode; false as soon as a write fails.
 bool StorePages(const TSettingsRoots& roots, int number) {
-    TRegStoredValues store(roots);
+    TStoreStoredValues store(roots);
     for (const TSeededKey& key : SeededKeys()) {
         if (key.EndPath != QLatin1String("\\Page2"))
             continue;
         for (const TSeededValue& value : key.Values) {
             const bool written =
                 value.Type == TSeededType::Integer
-                    ? store.SetRegInteger(number, key.EndPath, value.Name)
-                    : store.SetRegString(CounterText(number), key.EndPath, value.Name);
+                    ? store.WriteInteger(number, key.EndPath, value.Name)
+                    : store.WriteText(CounterText(number), key.EndPath, value.Name);
             if (!written)
                 return false;
         }
@@ -58,24 +58,24 @@ int main(int argc, char** argv) {
     const int last = args[5].toInt();
 
     const TSettingsRoots roots{args[1], QString(), TEdition::US};
-    const TRegRoutines reg(roots);
+    const TSettingsStore reg(roots);
     for (int i = first; i <= last; ++i) {
         if (mode == QLatin1StringView("printsetup")) {
             // The print setup's writes fail silently, as the user's dialog does.
-            TRegPrintSetupSettings(roots).Store(i, QStringLiteral("our %1").arg(i),
-                                                QStringLiteral("your %1").arg(i));
+            TStorePrintSetupSettings(roots).Store(i, QStringLiteral("our %1").arg(i),
+                                                  QStringLiteral("your %1").arg(i));
             std::printf("%d\n", i);
             std::fflush(stdout);
             continue;
         }
         bool written = false;
         if (mode == QLatin1StringView("counter"))
-            written = reg.SetRegInteger(i, QStringLiteral("\\Page1"), name) &&
-                      reg.SetRegString(CounterText(i), QStringLiteral("\\Page2"), name);
+            written = reg.WriteInteger(i, QStringLiteral("\\Page1"), name) &&
+                      reg.WriteText(CounterText(i), QStringLiteral("\\Page2"), name);
         else if (mode == QLatin1StringView("pages"))
             written = StorePages(roots, i);
         else
-            written = reg.SetRegInteger(i, QStringLiteral("\\Page1"), name + QString::number(i));
+            written = reg.WriteInteger(i, QStringLiteral("\\Page1"), name + QString::number(i));
         if (!written)
             return 1;
         std::printf("%d\n", i);

@@ -15,11 +15,11 @@ TEST(SettingsTreeParse, AcceptsTheFormsAHandWrittenInstallationFileUses) {
                             "[Software\\Kylvane\\Page5]\r\n";
     const std::optional<TSettingsTree> tree = TSettingsTree::Parse(text);
     ASSERT_TRUE(tree);
-    const TRegKey* page2 = tree->FindKey(QStringLiteral("\\Software\\Kylvane\\Page2"));
+    const TStoreKey* page2 = tree->FindKey(QStringLiteral("\\Software\\Kylvane\\Page2"));
     ASSERT_TRUE(page2);
-    EXPECT_EQ(*page2->Find(QStringLiteral("DensityCombo")), TRegData(int32_t(10)));
-    EXPECT_EQ(*page2->Find(QStringLiteral("DensityData")), TRegData(QStringLiteral("0,89")));
-    EXPECT_EQ(*page2->Find(QStringLiteral("OilVolumeCombo")), TRegData(int32_t(-3)));
+    EXPECT_EQ(*page2->Find(QStringLiteral("DensityCombo")), TStoreData(int32_t(10)));
+    EXPECT_EQ(*page2->Find(QStringLiteral("DensityData")), TStoreData(QStringLiteral("0,89")));
+    EXPECT_EQ(*page2->Find(QStringLiteral("OilVolumeCombo")), TStoreData(int32_t(-3)));
     // A key without values exists all the same.
     EXPECT_TRUE(tree->FindKey(QStringLiteral("Software\\Kylvane\\Page5")));
 }
@@ -64,16 +64,16 @@ TEST(SettingsTreeText, EveryTextSurvivesWritingAndReadingBack) {
         QString(),
     };
     TSettingsTree tree;
-    TRegKey& key = tree.CreateKey(QStringLiteral("Software\\Kylvane\\PrintPage"));
+    TStoreKey& key = tree.CreateKey(QStringLiteral("Software\\Kylvane\\PrintPage"));
     for (int i = 0; i < int(std::size(texts)); ++i)
         key.Set(QStringLiteral("Text%1").arg(i), texts[i]);
 
     const std::optional<TSettingsTree> back = TSettingsTree::Parse(tree.ToBytes());
     ASSERT_TRUE(back);
-    const TRegKey* readKey = back->FindKey(QStringLiteral("Software\\Kylvane\\PrintPage"));
+    const TStoreKey* readKey = back->FindKey(QStringLiteral("Software\\Kylvane\\PrintPage"));
     ASSERT_TRUE(readKey);
     for (int i = 0; i < int(std::size(texts)); ++i)
-        EXPECT_EQ(*readKey->Find(QStringLiteral("Text%1").arg(i)), TRegData(texts[i])) << i;
+        EXPECT_EQ(*readKey->Find(QStringLiteral("Text%1").arg(i)), TStoreData(texts[i])) << i;
 }
 
 TEST(SettingsTreeKeys, NamesMatchWithoutRegardToCaseAndKeepTheirFirstSpelling) {
@@ -85,12 +85,12 @@ TEST(SettingsTreeKeys, NamesMatchWithoutRegardToCaseAndKeepTheirFirstSpelling) {
 
     const std::optional<TSettingsTree> back = TSettingsTree::Parse(tree.ToBytes());
     ASSERT_TRUE(back);
-    const TRegKey* key = back->FindKey(QStringLiteral("Software\\Kylvane\\Page1"));
+    const TStoreKey* key = back->FindKey(QStringLiteral("Software\\Kylvane\\Page1"));
     ASSERT_TRUE(key);
     ASSERT_EQ(key->Values.size(), 1);
     EXPECT_EQ(key->Path, QStringLiteral("Software\\Kylvane\\Page1"));
     EXPECT_EQ(key->Values[0].Name, QStringLiteral("OilflowCombo"));
-    EXPECT_EQ(key->Values[0].Data, TRegData(int32_t(4)));
+    EXPECT_EQ(key->Values[0].Data, TStoreData(int32_t(4)));
 }
 
 TEST(SettingsTreeKeys, DeletingAKeyTakesItsSubkeysButNotKeysThatMerelyShareItsName) {

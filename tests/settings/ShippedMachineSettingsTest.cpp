@@ -1,7 +1,7 @@
-#include "settings/RegRoutines.h"
+#include "settings/ProgramVersion.h"
 #include "settings/SeededValues.h"
 #include "settings/SettingsFile.h"
-#include "settings/VersUnit.h"
+#include "settings/SettingsStore.h"
 #include "tests/settings/SettingsTestRoots.h"
 #include "units/Units.h"
 
@@ -26,17 +26,17 @@ struct TEditionDefaults {
 
 const TEditionDefaults Editions[] = {
     {true, "MachineSettings-US.ini", "\\Software\\Brenvik\\Brenvik Cooler US",
-     Ord(TFlow::USgal_min), Ord(TTemp::F), Ord(TLength::ft), Ord(THeatDissi::BTU_hr),
-     Ord(TVolume::gallon), Ord(TDensity::lb_ft3), Ord(THeatCapacitivity::BTU_lb_K)},
-    {false, "MachineSettings-EU.ini", "\\Software\\Kylvane", Ord(TFlow::l_min), Ord(TTemp::C),
-     Ord(TLength::m), Ord(THeatDissi::kW), Ord(TVolume::liter), Ord(TDensity::kg_dm3),
-     Ord(THeatCapacitivity::KJ_Kg_K)},
+     Ord(TFlow::USgal_min), Ord(TTemperature::F), Ord(TLength::ft), Ord(THeatFlow::BTU_hr),
+     Ord(TVolume::gallon), Ord(TDensity::lb_ft3), Ord(THeatCapacity::BTU_lb_K)},
+    {false, "MachineSettings-EU.ini", "\\Software\\Kylvane", Ord(TFlow::l_min),
+     Ord(TTemperature::C), Ord(TLength::m), Ord(THeatFlow::kW), Ord(TVolume::liter),
+     Ord(TDensity::kg_dm3), Ord(THeatCapacity::KJ_Kg_K)},
 };
 
 const QString BuildDataDir = QStringLiteral(AIRCOOLER_BUILD_DATA_DIR);
 
-int32_t IntegerIn(const TRegKey& key, const char* name) {
-    const TRegData* data = key.Find(QString::fromLatin1(name));
+int32_t IntegerIn(const TStoreKey& key, const char* name) {
+    const TStoreData* data = key.Find(QString::fromLatin1(name));
     return data && std::holds_alternative<int32_t>(*data) ? std::get<int32_t>(*data) : -999;
 }
 
@@ -49,10 +49,10 @@ TEST(ShippedMachineSettings, EachEditionCarriesEverySeededValueInItsOwnUnits) {
         const QString programKey = QString::fromLatin1(edition.Key);
 
         for (const TSeededKey& seeded : SeededKeys()) {
-            const TRegKey* key = tree->FindKey(programKey + seeded.EndPath);
+            const TStoreKey* key = tree->FindKey(programKey + seeded.EndPath);
             ASSERT_TRUE(key) << seeded.EndPath.toStdString();
             for (const TSeededValue& value : seeded.Values) {
-                const TRegData* data = key->Find(value.Name);
+                const TStoreData* data = key->Find(value.Name);
                 ASSERT_TRUE(data) << value.Name.toStdString();
                 EXPECT_EQ(std::holds_alternative<int32_t>(*data),
                           value.Type == TSeededType::Integer)
@@ -60,8 +60,8 @@ TEST(ShippedMachineSettings, EachEditionCarriesEverySeededValueInItsOwnUnits) {
             }
         }
 
-        const TRegKey& page1 = *tree->FindKey(programKey + QStringLiteral("\\Page1"));
-        const TRegKey& page2 = *tree->FindKey(programKey + QStringLiteral("\\Page2"));
+        const TStoreKey& page1 = *tree->FindKey(programKey + QStringLiteral("\\Page1"));
+        const TStoreKey& page2 = *tree->FindKey(programKey + QStringLiteral("\\Page2"));
         EXPECT_EQ(IntegerIn(page1, "OilflowCombo"), edition.Flow);
         EXPECT_EQ(IntegerIn(page1, "MaxTempCombo"), edition.Temperature);
         EXPECT_EQ(IntegerIn(page1, "AirTempCombo"), edition.Temperature);
@@ -82,24 +82,24 @@ TEST(ShippedMachineSettings, TheBuildTreesCopySeedsAUserOnceAndPointsAtTheBuildT
     for (const TEditionDefaults& edition : Editions) {
         SCOPED_TRACE(edition.File);
         QTemporaryDir home;
-        const TRegRoutines reg({home.filePath(QStringLiteral("user.ini")),
-                                BuildDataDir + u'/' + QString::fromLatin1(edition.File),
-                                edition.US ? TEdition::US : TEdition::European});
+        const TSettingsStore reg({home.filePath(QStringLiteral("user.ini")),
+                                  BuildDataDir + u'/' + QString::fromLatin1(edition.File),
+                                  edition.US ? TEdition::US : TEdition::European});
 
-        EXPECT_EQ(reg.IsProgramAllowed(), TRegRoutines::UserCopyOutdated);
+        EXPECT_EQ(reg.IsProgramAllowed(), TSettingsStore::UserCopyOutdated);
         ASSERT_TRUE(reg.CopyToCurrentUser());
-        EXPECT_EQ(reg.IsProgramAllowed(), TRegRoutines::UserCopyCurrent);
+        EXPECT_EQ(reg.IsProgramAllowed(), TSettingsStore::UserCopyCurrent);
 
         QString path;
         int32_t language = -1;
-        EXPECT_TRUE(reg.GetProgramPath(path, TRegRoutines::MaxTextLength));
+        EXPECT_TRUE(reg.GetProgramPath(path, TSettingsStore::MaxTextLength));
         EXPECT_EQ(path, BuildDataDir + u'/');
         EXPECT_TRUE(reg.GetTextNo(language));
         EXPECT_EQ(language, ENGLISH);
-        EXPECT_EQ(reg.GetRegString(QStringLiteral("\\MainData"), QStringLiteral("Version")),
+        EXPECT_EQ(reg.ReadText(QStringLiteral("\\MainData"), QStringLiteral("Version")),
                   ProgramVersionNumber());
-        EXPECT_FALSE(reg.GetRegString(QStringLiteral("\\MainData"), QStringLiteral("InstallTime"))
-                         .isEmpty());
+        EXPECT_FALSE(
+            reg.ReadText(QStringLiteral("\\MainData"), QStringLiteral("InstallTime")).isEmpty());
     }
 }
 
@@ -128,11 +128,11 @@ TEST(ShippedMachineSettings, TheInstallationRecordsItsDataDirectoryAndTime) {
                 .Read();
         ASSERT_TRUE(tree);
         const QString programKey = QString::fromLatin1(edition.Key);
-        const TRegKey* filePath = tree->FindKey(programKey + QStringLiteral("\\FilePath"));
-        const TRegKey* mainData = tree->FindKey(programKey + QStringLiteral("\\MainData"));
+        const TStoreKey* filePath = tree->FindKey(programKey + QStringLiteral("\\FilePath"));
+        const TStoreKey* mainData = tree->FindKey(programKey + QStringLiteral("\\MainData"));
         ASSERT_TRUE(filePath && mainData);
         EXPECT_EQ(*filePath->Find(QStringLiteral("FilePath")),
-                  TRegData(prefix + QStringLiteral("/share/aircooler/")));
+                  TStoreData(prefix + QStringLiteral("/share/aircooler/")));
         const QString* installTime =
             std::get_if<QString>(mainData->Find(QStringLiteral("InstallTime")));
         ASSERT_TRUE(installTime);

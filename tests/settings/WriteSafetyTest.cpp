@@ -1,6 +1,6 @@
-#include "settings/RegRoutines.h"
 #include "settings/SeededValues.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 #include "tests/settings/SettingsTestRoots.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/SpecialFiles.h"
@@ -53,7 +53,7 @@ protected:
         return last;
     }
 
-    TRegRoutines Reg{Roots};
+    TSettingsStore Reg{Roots};
 };
 
 TEST_F(WriteSafetyTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewValues) {
@@ -70,24 +70,23 @@ TEST_F(WriteSafetyTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewValues) {
 
         ASSERT_TRUE(TSettingsFile(UserFile).Read()) << "round " << round;
         int32_t counter = -1;
-        ASSERT_TRUE(
-            Reg.GetRegInteger(counter, QStringLiteral("\\Page1"), QStringLiteral("Counter")));
+        ASSERT_TRUE(Reg.ReadInteger(counter, QStringLiteral("\\Page1"), QStringLiteral("Counter")));
         EXPECT_GE(counter, reported);
         // The text is written right after the counter: it holds the same number or the one before.
-        const QString text = Reg.GetRegString(QStringLiteral("\\Page2"), QStringLiteral("Counter"));
+        const QString text = Reg.ReadText(QStringLiteral("\\Page2"), QStringLiteral("Counter"));
         EXPECT_TRUE(text == CounterText(counter) || text == CounterText(counter - 1))
             << text.toStdString() << " beside " << counter;
-        EXPECT_EQ(Reg.GetRegString(QStringLiteral("\\MainData"), QStringLiteral("Version")),
+        EXPECT_EQ(Reg.ReadText(QStringLiteral("\\MainData"), QStringLiteral("Version")),
                   QStringLiteral("2.03"));
         committed = counter;
     }
     // The lock a killed writer left behind does not block the next one.
-    EXPECT_TRUE(Reg.SetRegInteger(5, QStringLiteral("\\Page5"), QStringLiteral("Language")));
+    EXPECT_TRUE(Reg.WriteInteger(5, QStringLiteral("\\Page5"), QStringLiteral("Language")));
 }
 
 // The numbers the writer's "pages" mode left, in the order it writes them: every "\Page2"
 // value of the heat-load page, then the two service margins; -1 for a value it did not write.
-QList<int> PageNumbers(const TRegRoutines& reg) {
+QList<int> PageNumbers(const TSettingsStore& reg) {
     QList<int> numbers;
     for (const TSeededKey& key : SeededKeys()) {
         if (key.EndPath != QLatin1String("\\Page2"))
@@ -95,9 +94,9 @@ QList<int> PageNumbers(const TRegRoutines& reg) {
         for (const TSeededValue& value : key.Values) {
             int32_t number = -1;
             if (value.Type == TSeededType::Integer) {
-                reg.GetRegInteger(number, key.EndPath, value.Name);
+                reg.ReadInteger(number, key.EndPath, value.Name);
             } else {
-                const QString text = reg.GetRegString(key.EndPath, value.Name);
+                const QString text = reg.ReadText(key.EndPath, value.Name);
                 number = text.section(QLatin1Char(','), 0, 0).toInt();
                 if (text != CounterText(number))
                     number = -1;
@@ -107,7 +106,7 @@ QList<int> PageNumbers(const TRegRoutines& reg) {
     }
     for (const char* margin : {"OilMaxOilDev", "OutputOilAirDev"}) {
         int32_t number = -1;
-        reg.GetRegInteger(number, QStringLiteral("\\Page1"), QLatin1String(margin));
+        reg.ReadInteger(number, QStringLiteral("\\Page1"), QLatin1String(margin));
         numbers.append(number);
     }
     return numbers;
@@ -150,15 +149,13 @@ TEST_F(WriteSafetyTest, APrintSetupKilledWhileStoringLeavesEachValueOldOrNew) {
 
         ASSERT_TRUE(TSettingsFile(UserFile).Read()) << "round " << round;
         int32_t language = -1;
-        ASSERT_TRUE(Reg.GetRegInteger(language, QStringLiteral("\\PrintPage"),
-                                      QStringLiteral("LocalLaguage")));
+        ASSERT_TRUE(Reg.ReadInteger(language, QStringLiteral("\\PrintPage"),
+                                    QStringLiteral("LocalLaguage")));
         EXPECT_GE(language, reported);
         // The language is stored first, then our reference, then yours: each lags the one
         // before it by at most one closing of the dialog.
-        const QString our =
-            Reg.GetRegString(QStringLiteral("\\PrintPage"), QStringLiteral("OurRef"));
-        const QString your =
-            Reg.GetRegString(QStringLiteral("\\PrintPage"), QStringLiteral("YourRef"));
+        const QString our = Reg.ReadText(QStringLiteral("\\PrintPage"), QStringLiteral("OurRef"));
+        const QString your = Reg.ReadText(QStringLiteral("\\PrintPage"), QStringLiteral("YourRef"));
         const int ourNumber = our.mid(4).toInt();
         EXPECT_TRUE(our.startsWith("our ") && (ourNumber == language || ourNumber == language - 1))
             << our.toStdString() << " beside " << language;
@@ -179,7 +176,7 @@ TEST_F(WriteSafetyTest, ALockFileLeftWithoutAnOwnerIsTakenOverOnceItIsAFewSecond
                                  QFileDevice::FileModificationTime));
     lock.close();
 
-    EXPECT_TRUE(Reg.SetRegInteger(5, QStringLiteral("\\Page5"), QStringLiteral("Language")));
+    EXPECT_TRUE(Reg.WriteInteger(5, QStringLiteral("\\Page5"), QStringLiteral("Language")));
     int32_t language = 0;
     EXPECT_TRUE(Reg.GetTextNo(language));
     EXPECT_EQ(language, 5);
@@ -192,14 +189,14 @@ TEST_F(WriteSafetyTest, AWriteTheSystemRefusesLeavesTheFileAsItWas) {
     {
         const TScopedFileSizeLimit limit(SeededUserCopy.size() + 16);
         EXPECT_FALSE(
-            Reg.SetRegString(longer, QStringLiteral("\\PrintPage"), QStringLiteral("OurRef")));
+            Reg.WriteText(longer, QStringLiteral("\\PrintPage"), QStringLiteral("OurRef")));
     }
     EXPECT_EQ(FileBytes(UserFile), SeededUserCopy);
     EXPECT_EQ(QDir(QFileInfo(UserFile).absolutePath())
                   .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
               QStringList{QFileInfo(UserFile).fileName()});
     // The same write goes through once the file may grow.
-    EXPECT_TRUE(Reg.SetRegString(longer, QStringLiteral("\\PrintPage"), QStringLiteral("OurRef")));
+    EXPECT_TRUE(Reg.WriteText(longer, QStringLiteral("\\PrintPage"), QStringLiteral("OurRef")));
     EXPECT_TRUE(FileBytes(UserFile).contains(longer.toLatin1()));
 }
 
@@ -238,12 +235,12 @@ TEST_F(WriteSafetyTest, TwoWritersAtOnceLoseNothing) {
     for (const char* name : {"A", "B"})
         for (int i = 1; i <= Writes; ++i) {
             int32_t value = 0;
-            EXPECT_TRUE(Reg.GetRegInteger(value, QStringLiteral("\\Page1"),
-                                          QString::fromLatin1(name) + QString::number(i)))
+            EXPECT_TRUE(Reg.ReadInteger(value, QStringLiteral("\\Page1"),
+                                        QString::fromLatin1(name) + QString::number(i)))
                 << name << i;
             EXPECT_EQ(value, i);
         }
-    EXPECT_EQ(Reg.GetRegString(QStringLiteral("\\MainData"), QStringLiteral("Version")),
+    EXPECT_EQ(Reg.ReadText(QStringLiteral("\\MainData"), QStringLiteral("Version")),
               QStringLiteral("2.03"));
 }
 

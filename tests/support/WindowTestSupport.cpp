@@ -1,7 +1,7 @@
 #include "tests/support/WindowTestSupport.h"
 
 #include "settings/Edition.h"
-#include "settings/ProgramRegKey.h"
+#include "settings/ProgramStoreKey.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTree.h"
 #include "ui/SelectionPageLogic.h"
@@ -61,34 +61,34 @@ WindowTest::WindowTest()
 
 WindowTest::~WindowTest() = default;
 
-std::unique_ptr<TfKylvane> WindowTest::NewWindow() {
-    return std::make_unique<TfKylvane>(Recorded,
-                                       [this](const QString&, TEdition) { return Roots; });
+std::unique_ptr<TMainWindow> WindowTest::NewWindow() {
+    return std::make_unique<TMainWindow>(Recorded,
+                                         [this](const QString&, TEdition) { return Roots; });
 }
 
-std::unique_ptr<TfKylvane>
-WindowTest::StartWindow(const std::function<void(TfKylvane&)>& BeforeStartUp) {
-    std::unique_ptr<TfKylvane> window = NewWindow();
+std::unique_ptr<TMainWindow>
+WindowTest::StartWindow(const std::function<void(TMainWindow&)>& BeforeStartUp) {
+    std::unique_ptr<TMainWindow> window = NewWindow();
     if (BeforeStartUp)
         BeforeStartUp(*window);
-    window->FormCreate();
+    window->StartUp();
     window->show();
     return window;
 }
 
-std::unique_ptr<TfKylvane> WindowTest::StartOnSelectionPage(TSelectionPageLogic*& Logic) {
-    std::unique_ptr<TfKylvane> window = StartWindow([&Logic](TfKylvane& w) {
+std::unique_ptr<TMainWindow> WindowTest::StartOnSelectionPage(TSelectionPageLogic*& Logic) {
+    std::unique_ptr<TMainWindow> window = StartWindow([&Logic](TMainWindow& w) {
         auto logic = std::make_unique<TSelectionPageLogic>(w);
         Logic = logic.get();
         w.SetSelectionPageHooks(std::move(logic));
     });
     // Focus moves, and with it the leaving of entries, only within the active window.
     QApplication::setActiveWindow(window.get());
-    window->PageControl1->setCurrentIndex(SelectionPageIndex);
+    window->PageTabs->setCurrentIndex(SelectionPageIndex);
     return window;
 }
 
-std::unique_ptr<TfKylvane> WindowTest::RestartWindow(std::unique_ptr<TfKylvane>& Running) {
+std::unique_ptr<TMainWindow> WindowTest::RestartWindow(std::unique_ptr<TMainWindow>& Running) {
     Running.reset();
     return StartWindow();
 }
@@ -109,7 +109,7 @@ void WindowTest::Pick(QComboBox* List, int Index) {
 }
 
 QString KeyPath(const QString& EndPath) {
-    return NormalKeyPath(ProgramRegKey(BuildEdition()) + EndPath);
+    return NormalKeyPath(ProgramStoreKey(BuildEdition()) + EndPath);
 }
 
 void WindowTest::EditSettings(const QString& File,
@@ -127,13 +127,13 @@ QStringList Captions(const QMenu* Menu) {
     return captions;
 }
 
-QStringList TopLevelCaptions(const TfKylvane& Window) {
-    return {Window.mmFile->menuAction()->text(), Window.mmAbout->menuAction()->text()};
+QStringList TopLevelCaptions(const TMainWindow& Window) {
+    return {Window.FileMenu->menuAction()->text(), Window.HelpMenu->menuAction()->text()};
 }
 
-QStringList TabCaptions(const TfKylvane& Window) {
+QStringList TabCaptions(const TMainWindow& Window) {
     QStringList captions;
-    for (int page = 0; page < Window.PageControl1->count(); ++page)
-        captions.append(Window.PageControl1->tabText(page));
+    for (int page = 0; page < Window.PageTabs->count(); ++page)
+        captions.append(Window.PageTabs->tabText(page));
     return captions;
 }

@@ -24,16 +24,16 @@ protected:
     ~WindowTest() override;
 
     // The window on the test's settings files, only constructed.
-    std::unique_ptr<TfKylvane> NewWindow();
+    std::unique_ptr<TMainWindow> NewWindow();
     // Constructs the window, runs its start-up and shows it, as the program does.
     // `BeforeStartUp` registers page logic the way the program does before the start-up.
-    std::unique_ptr<TfKylvane>
-    StartWindow(const std::function<void(TfKylvane&)>& BeforeStartUp = {});
+    std::unique_ptr<TMainWindow>
+    StartWindow(const std::function<void(TMainWindow&)>& BeforeStartUp = {});
     // The window with the selection page's logic registered as the program registers it, kept
     // in `Logic`, active and showing the selection page.
-    std::unique_ptr<TfKylvane> StartOnSelectionPage(class TSelectionPageLogic*& Logic);
+    std::unique_ptr<TMainWindow> StartOnSelectionPage(class TSelectionPageLogic*& Logic);
     // What a program started again finds: a fresh process state, the same settings.
-    std::unique_ptr<TfKylvane> RestartWindow(std::unique_ptr<TfKylvane>& Running);
+    std::unique_ptr<TMainWindow> RestartWindow(std::unique_ptr<TMainWindow>& Running);
 
     // As the user types into an entry and tabs out of it, leaves it, or picks in a list.
     static void Type(class QLineEdit* Entry, const QString& Text);
@@ -55,6 +55,6 @@ QString KeyPath(const QString& EndPath);
 // The captions of a menu's items in order; a separator gives "-".
 QStringList Captions(const QMenu* Menu);
 // The captions of the main menu's two top-level items.
-QStringList TopLevelCaptions(const TfKylvane& Window);
+QStringList TopLevelCaptions(const TMainWindow& Window);
 // The five tab captions.
-QStringList TabCaptions(const TfKylvane& Window);
+QStringList TabCaptions(const TMainWindow& Window);

@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(TxtNoStr, KeepsAtMostFourCharacters) {
-    EXPECT_EQ(TTxtNoStr("12345").str(), "1234");
-    EXPECT_EQ(TTxtNoStr("35").str(), "35");
+    EXPECT_EQ(TTextKey("12345").str(), "1234");
+    EXPECT_EQ(TTextKey("35").str(), "35");
 }
 
 // The store over the built-in tables.

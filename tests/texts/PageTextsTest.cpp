@@ -35,10 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LoadPageTexts, PairsWithoutTableAppendNothing) {
-    for (TLanguageType language : {ENGLISH, GERMAN, FINNISH, CHECKISH}) {
+    for (TLanguageType language : {ENGLISH, GERMAN, FINNISH, CZECH}) {
         for (TLanguagePageType page : AllPages()) {
             const bool hasTable =
-                language != FINNISH && language != CHECKISH &&
+                language != FINNISH && language != CZECH &&
                 std::find(TablePages().begin(), TablePages().end(), page) != TablePages().end();
             if (hasTable)
                 continue;

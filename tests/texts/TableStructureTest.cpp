@@ -21,7 +21,7 @@ namespace {
 const std::map<TLanguageType, std::array<int, 6>> LineCounts = {
     {ENGLISH, {35, 31, 15, 35, 13, 5}},     {US_ENGLISH, {35, 31, 15, 35, 13, 5}},
     {AUS_ENGLISH, {35, 31, 15, 35, 13, 5}}, {GERMAN, {31, 30, 15, 35, 13, 5}},
-    {DUTCH, {31, 30, 15, 35, 13, 5}},       {FRANCE, {31, 30, 15, 34, 13, 5}},
+    {DUTCH, {31, 30, 15, 35, 13, 5}},       {FRENCH, {31, 30, 15, 34, 13, 5}},
     {POLISH, {31, 30, 16, 35, 13, 5}},      {SWEDISH, {31, 30, 15, 35, 13, 5}},
     {SPANISH, {35, 31, 15, 35, 13, 5}},     {DANISH, {31, 30, 15, 35, 13, 5}},
     {ITALIAN, {31, 30, 15, 35, 13, 5}},     {NORWEGIAN, {31, 30, 15, 35, 13, 5}},
@@ -56,7 +56,7 @@ QStringList ExpectedKeys(TLanguageType Language, TLanguagePageType Page) {
     }
     case Page_3: {
         QStringList keys = KeysUpTo(35);
-        if (Language == FRANCE)
+        if (Language == FRENCH)
             keys.removeOne("34");
         return keys;
     }

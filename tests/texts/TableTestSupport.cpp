@@ -6,7 +6,7 @@
 
 const std::vector<TLanguageType>& TableLanguages() {
     static const std::vector<TLanguageType> languages = {
-        ENGLISH, US_ENGLISH, AUS_ENGLISH, GERMAN, DUTCH,   FRANCE,
+        ENGLISH, US_ENGLISH, AUS_ENGLISH, GERMAN, DUTCH,   FRENCH,
         POLISH,  SWEDISH,    SPANISH,     DANISH, ITALIAN, NORWEGIAN,
     };
     return languages;
@@ -14,7 +14,7 @@ const std::vector<TLanguageType>& TableLanguages() {
 
 const std::vector<TLanguageType>& TranslatedLanguages() {
     static const std::vector<TLanguageType> languages = {
-        GERMAN, DUTCH, FRANCE, POLISH, SWEDISH, SPANISH, DANISH, ITALIAN, NORWEGIAN,
+        GERMAN, DUTCH, FRENCH, POLISH, SWEDISH, SPANISH, DANISH, ITALIAN, NORWEGIAN,
     };
     return languages;
 }

@@ -34,7 +34,7 @@ const std::vector<TellingRow> TellingRows = {
     {DUTCH,
      {"Bestand", "Selecteer koeler", "Berekenen koelvermogen", "Afmetingen", "Taal", "Info",
       "&Geselecteerd", "&Nieuw"}},
-    {FRANCE,
+    {FRENCH,
      {"Fichier", "Choix d´un échangeur", "Calcul de la capacité", "Dimensions", "Langue",
       "A propos de", "&Selectionné", "&Nouveau"}},
     {POLISH,
@@ -73,7 +73,7 @@ TEST(FixedRows, OtherRowsGivenWordForWordStandVerbatim) {
     const std::vector<FixedText> rows = {
         {GERMAN, Page_5, "1", "Sprache"},
         {SWEDISH, Page_5, "1", "Välj språk"},
-        {FRANCE, Page_5, "1", "Choisissez la langue"},
+        {FRENCH, Page_5, "1", "Choisissez la langue"},
         {POLISH, Page_5, "1", "Wybór jezyka"},
         {GERMAN, Page_5, "3", "Deutsch"},
         {SWEDISH, Page_5, "7", "Svenska"},
@@ -111,7 +111,7 @@ std::vector<QString> KeyRange(int First, int Last) {
 
 const std::vector<SameAsEnglish> AllowedSameAsEnglish = {
     {{}, MainGroup, {"28", "29"}, "program title words, English in every language"},
-    {{GERMAN, DUTCH, FRANCE, POLISH, SWEDISH, DANISH, ITALIAN, NORWEGIAN},
+    {{GERMAN, DUTCH, FRENCH, POLISH, SWEDISH, DANISH, ITALIAN, NORWEGIAN},
      MainGroup,
      {"19"},
      "report note, English in every language but Spanish"},
@@ -122,10 +122,10 @@ const std::vector<SameAsEnglish> AllowedSameAsEnglish = {
     {{}, MainGroup, {"30"}, "series designations keep their form"},
     {{}, AboutSec, {"2"}, "the maker's name"},
     {{}, AboutSec, {"4"}, "a version number"},
-    {{GERMAN, FRANCE, SWEDISH, DANISH}, MainGroup, {"26"}, "\"Version\" is the same word"},
-    {{GERMAN, FRANCE, SWEDISH, DANISH}, AboutSec, {"3"}, "\"Version\" is the same word"},
+    {{GERMAN, FRENCH, SWEDISH, DANISH}, MainGroup, {"26"}, "\"Version\" is the same word"},
+    {{GERMAN, FRENCH, SWEDISH, DANISH}, AboutSec, {"3"}, "\"Version\" is the same word"},
     {{POLISH, SWEDISH, DANISH, NORWEGIAN}, MainGroup, {"27"}, "\"Program\" is the same word"},
-    {{FRANCE}, Page_5, {"10"}, "\"Italien\" is the French name of Italian"},
+    {{FRENCH}, Page_5, {"10"}, "\"Italien\" is the French name of Italian"},
 };
 
 bool InTellingRows(TLanguageType Language, TLanguagePageType Page, const QString& Key) {

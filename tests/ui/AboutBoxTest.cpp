@@ -13,13 +13,13 @@ namespace {
 
 TEST_F(WindowTest, AboutBoxShowsTheVersionWordOfTheLanguageAndItsOwnVersion) {
     auto window = StartWindow();
-    window->LanguagePage->rbSpanish->click();
+    window->LanguagePage->SpanishButton->click();
 
     window->AboutBox().PrepareToShow(*window->TheLanguage);
 
     const TAboutBox& box = window->AboutBox();
-    EXPECT_EQ(box.lbAboutVersion->text(), "Versión 2.03");
-    EXPECT_EQ(box.lbAboutProductName->text(), "Air Oil Cooler Software");
+    EXPECT_EQ(box.VersionLabel->text(), "Versión 2.03");
+    EXPECT_EQ(box.ProductNameLabel->text(), "Air Oil Cooler Software");
     EXPECT_EQ(box.windowTitle(), "");
     EXPECT_EQ(window->TheLanguage->GetLastLanguagePage(), AboutSec);
 }
@@ -32,11 +32,11 @@ TEST_F(WindowTest, VersionMenuItemShowsTheAboutBoxUntilItIsClosed) {
         window->AboutBox().accept();
     });
 
-    window->mmVersion->trigger();
+    window->AboutMenuItem->trigger();
 
     EXPECT_TRUE(shownWhileOpen);
     EXPECT_FALSE(window->AboutBox().isVisible());
-    EXPECT_EQ(window->AboutBox().lbAboutVersion->text(), "Version 2.03");
+    EXPECT_EQ(window->AboutBox().VersionLabel->text(), "Version 2.03");
 }
 
 } // namespace

@@ -15,7 +15,7 @@ struct ControlCase {
 class Control : public WindowTest, public ::testing::WithParamInterface<ControlCase> {};
 
 TEST_P(Control, ExistsByItsNameAndKind) {
-    const std::unique_ptr<TfKylvane> window = NewWindow();
+    const std::unique_ptr<TMainWindow> window = NewWindow();
     const QObject* control = window->findChild<QObject*>(GetParam().Name);
     ASSERT_NE(control, nullptr);
     EXPECT_TRUE(control->inherits(GetParam().Kind)) << control->metaObject()->className();
@@ -54,7 +54,7 @@ class UnitList : public WindowTest, public ::testing::WithParamInterface<UnitLis
 
 // The positions are the unit ordinals the settings store keeps.
 TEST_P(UnitList, HoldsItsItemsInOrder) {
-    const std::unique_ptr<TfKylvane> window = NewWindow();
+    const std::unique_ptr<TMainWindow> window = NewWindow();
     const auto* list = window->findChild<QComboBox*>(GetParam().Name);
     ASSERT_NE(list, nullptr);
     QStringList items;
@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The accelerator choice and the text application address menu items by position.
 TEST_F(WindowTest, FileMenuHoldsItsItemsAndSeparatorsInOrder) {
-    const std::unique_ptr<TfKylvane> window = NewWindow();
+    const std::unique_ptr<TMainWindow> window = NewWindow();
     QStringList names;
-    for (const QAction* item : window->mmFile->actions())
+    for (const QAction* item : window->FileMenu->actions())
         names.append(item->objectName());
     EXPECT_EQ(names, (QStringList{"mmCooler", "mmPower", "mmDimension", "mmBar2", "mmLanguage",
                                   "mmBar4", "mmPrint", "mmBar5", "mmExit"}));

@@ -1,6 +1,6 @@
 #include "tests/support/WindowTestSupport.h"
 
-#include "settings/RegRoutines.h"
+#include "settings/SettingsStore.h"
 #include "ui/DimensionsPage.h"
 #include "ui/LanguagePage.h"
 #include "ui/SelectionPage.h"
@@ -31,14 +31,14 @@ TEST_F(WindowTest, EuropeanEditionOffersEveryLanguageThatHasItsTexts) {
 // window without a single caption; it starts in English instead.
 TEST_F(WindowTest, AStoredLanguageWithoutTextsStartsInEnglish) {
     auto window = StartWindow();
-    for (const TLanguageType stored : {CHECKISH, FINNISH}) {
+    for (const TLanguageType stored : {CZECH, FINNISH}) {
         SCOPED_TRACE(stored);
         ASSERT_TRUE(
-            TRegRoutines(window->StoreRoots()).SetRegInteger(stored, "\\Page5", "Language"));
+            TSettingsStore(window->StoreRoots()).WriteInteger(stored, "\\Page5", "Language"));
 
         window = RestartWindow(window);
 
-        EXPECT_TRUE(window->LanguagePage->rbEnglish->isChecked());
+        EXPECT_TRUE(window->LanguagePage->EnglishButton->isChecked());
         EXPECT_EQ(TabCaptions(*window),
                   (QStringList{"Start", "Cooler selection", "Capacity calculation", "Dimensions",
                                "Language"}));
@@ -49,9 +49,9 @@ TEST_F(WindowTest, AStoredLanguageWithoutTextsStartsInEnglish) {
 TEST_F(WindowTest, EuropeanEditionShowsTheProtectionLineAndTheThreadNote) {
     auto window = StartWindow();
 
-    EXPECT_FALSE(window->SelectionPage->lbProtectionStdCoolerText->isHidden());
-    EXPECT_FALSE(window->SelectionPage->lbProtectionStdCoolerValue->isHidden());
-    EXPECT_EQ(window->DimensionsPage->lbDimensionText1->text(), "Female threaded connection.");
+    EXPECT_FALSE(window->SelectionPage->ProtectionCaption->isHidden());
+    EXPECT_FALSE(window->SelectionPage->ProtectionValue->isHidden());
+    EXPECT_EQ(window->DimensionsPage->DimensionNote1->text(), "Female threaded connection.");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ protected:
     void SetUp() override { Start(); }
 
     void Start() {
-        Window = StartWindow([this](TfKylvane& w) {
+        Window = StartWindow([this](TMainWindow& w) {
             auto selection = std::make_unique<TSelectionPageLogic>(w);
             Selection = selection.get();
             w.SetSelectionPageHooks(std::move(selection));
@@ -31,7 +31,7 @@ protected:
         });
         // Focus moves, and with it the leaving of entries, only within the active window.
         QApplication::setActiveWindow(Window.get());
-        Window->PageControl1->setCurrentIndex(HeatLoadPageIndex);
+        Window->PageTabs->setCurrentIndex(HeatLoadPageIndex);
         Page = Window->HeatLoadPage;
     }
 
@@ -50,7 +50,7 @@ protected:
     }
 
     TScopedRegionalSettings Point{QLatin1Char('.')};
-    std::unique_ptr<TfKylvane> Window;
+    std::unique_ptr<TMainWindow> Window;
     THeatLoadPage* Page = nullptr;
     TSelectionPageLogic* Selection = nullptr; // owned by the window
 };
@@ -74,8 +74,8 @@ TEST_F(HeatLoadView, TheUserChangesOnlyWhatThePageLetsHimChange) {
     EXPECT_FALSE(Page->edValueResultHeatDissi->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(Page->cbUnitTimeIntervalHeatDissi->count(), 1);
     EXPECT_EQ(Page->cbUnitTimeIntervalHeatDissi->currentText(), "min");
-    EXPECT_TRUE(Page->bbtReset->text().isEmpty());
-    EXPECT_FALSE(Page->bbtReset->icon().isNull());
+    EXPECT_TRUE(Page->ResetButton->text().isEmpty());
+    EXPECT_FALSE(Page->ResetButton->icon().isNull());
 }
 
 TEST_F(HeatLoadView, CalculateReadsTheEntryBeingTypedAndHandsTheResultToTheSelectionPage) {
@@ -85,7 +85,7 @@ TEST_F(HeatLoadView, CalculateReadsTheEntryBeingTypedAndHandsTheResultToTheSelec
     ASSERT_TRUE(time->hasFocus());
     time->setText("30"); // not left: "Calculate" is pressed from the keyboard
     const QString requiredBefore = Window->SelectionPage->edHeatDissCoolerData->text();
-    Page->btCalculateHeatDissi->click();
+    Page->CalculateHeatLoadButton->click();
 
     EXPECT_EQ(Page->edValueResultHeatDissi->text(), "6.17");
     EXPECT_TRUE(Recorded.Shown.isEmpty()) << Recorded.Texts().join(" | ").toStdString();
@@ -96,7 +96,7 @@ TEST_F(HeatLoadView, CalculateReadsTheEntryBeingTypedAndHandsTheResultToTheSelec
     EXPECT_EQ(Window->SelectionPage->edHeatDissCoolerData->text(), requiredBefore);
 
     // The selection page takes the result in the result's unit, ready for "New".
-    Window->PageControl1->setCurrentIndex(SelectionPageIndex);
+    Window->PageTabs->setCurrentIndex(SelectionPageIndex);
     EXPECT_EQ(Window->SelectionPage->cbHeatDissCoolerData->currentText(), "W");
     EXPECT_EQ(Window->SelectionPage->edHeatDissCoolerData->text(), "6171");
     EXPECT_FLOAT_EQ(Selection->View.Controller().EnteredPoint().CoolingRequired, 6.171f);
@@ -104,7 +104,7 @@ TEST_F(HeatLoadView, CalculateReadsTheEntryBeingTypedAndHandsTheResultToTheSelec
 
 TEST_F(HeatLoadView, OutOfRangeLeavesTheResultAndTheSelectionPageAlone) {
     Window->SelectionPage->edHeatDissCoolerData->setText("12");
-    Page->btCalculateHeatDissi->click();
+    Page->CalculateHeatLoadButton->click();
     EXPECT_EQ(Recorded.Texts(), QStringList{"Time interval Outside the range! (>0)"});
     EXPECT_EQ(Page->edValueResultHeatDissi->text(), "0.00");
     EXPECT_EQ(Window->SelectionPage->edHeatDissCoolerData->text(), "12");
@@ -123,7 +123,7 @@ TEST_F(HeatLoadView, UnreadableEntryShowsItsValueAndTakesTheFocusBack) {
 
 TEST_F(HeatLoadView, ResetButtonKeepsTheUnitsAndShowsTheStartValues) {
     Type(Page->edValueStartTempHeatDissi, "68");
-    Page->bbtReset->click();
+    Page->ResetButton->click();
     EXPECT_EQ(Page->cbUnitStartTemplHeatDissi->currentText(), "°F");
     EXPECT_EQ(Page->edValueStartTempHeatDissi->text(), "0.00");
     EXPECT_EQ(Page->edValueDensityHeatDissi->text(), "55.6");
@@ -134,7 +134,7 @@ TEST_F(HeatLoadView, TheMeasurementIsThereAgainAfterARestart) {
     Pick(Page->cbUnitStartTemplHeatDissi, 0);
     Type(Page->edValueOilVolumeHeatDissi, "52,84");
     Type(Page->edValueStartTempHeatDissi, "20,5");
-    Window->PageControl1->setCurrentIndex(DimensionsPageIndex);
+    Window->PageTabs->setCurrentIndex(DimensionsPageIndex);
 
     Window.reset();
     Start();

@@ -1,6 +1,6 @@
 #include "tests/support/WindowTestSupport.h"
 
-#include "settings/VersUnit.h"
+#include "settings/ProgramVersion.h"
 #include "texts/Language.h"
 #include "ui/DimensionsPage.h"
 #include "ui/LanguagePage.h"
@@ -17,7 +17,7 @@ namespace {
 // A caption of the selection page that depends on the state when the texts are applied.
 struct StateCaptionCase {
     const char* Name;
-    void (*SetState)(TfKylvane&);
+    void (*SetState)(TMainWindow&);
     QLabel* TSelectionPage::*Caption;
     QString Expected;
 };
@@ -36,49 +36,53 @@ TEST_P(StateCaption, FollowsTheStateAtTheNextApplication) {
 INSTANTIATE_TEST_SUITE_P(
     SelectionPage, StateCaption,
     ::testing::Values(
-        StateCaptionCase{"HeatLineInFixedInletTemperatureMode",
-                         [](TfKylvane& w) { w.SelectionPage->rbFixedTemp->setChecked(true); },
-                         &TSelectionPage::lbHeatLoadCoolerText, "Heat dissipation"},
-        StateCaptionCase{"HeatLineInFixedCoolingMode",
-                         [](TfKylvane& w) { w.SelectionPage->rbFixedPower->setChecked(true); },
-                         &TSelectionPage::lbHeatLoadCoolerText, "Sp. heat dissipation"},
+        StateCaptionCase{
+            "HeatLineInFixedInletTemperatureMode",
+            [](TMainWindow& w) { w.SelectionPage->HoldInletTempButton->setChecked(true); },
+            &TSelectionPage::HeatLoadCaption, "Heat dissipation"},
+        StateCaptionCase{
+            "HeatLineInFixedCoolingMode",
+            [](TMainWindow& w) { w.SelectionPage->HoldCoolingButton->setChecked(true); },
+            &TSelectionPage::HeatLoadCaption, "Sp. heat dissipation"},
         StateCaptionCase{
             "NoiseLineWithAltitudeInFeet",
-            [](TfKylvane& w) { w.SelectionPage->cbAlittudeCoolerData->setCurrentIndex(1); },
-            &TSelectionPage::lbNoiseLevelCoolerText, "LpA, 3 ft"},
+            [](TMainWindow& w) { w.SelectionPage->cbAlittudeCoolerData->setCurrentIndex(1); },
+            &TSelectionPage::NoiseLevelCaption, "LpA, 3 ft"},
         StateCaptionCase{
             "NoiseLineWithAltitudeInMetres",
-            [](TfKylvane& w) { w.SelectionPage->cbAlittudeCoolerData->setCurrentIndex(0); },
-            &TSelectionPage::lbNoiseLevelCoolerText, "LpA, 1 m"},
-        StateCaptionCase{"MotorLineOfTheHydraulicMotorSeries",
-                         [](TfKylvane& w) { w.SelectionPage->rbCSCoolerData->setChecked(true); },
-                         &TSelectionPage::lbMotorCapacityCoolerText, "Fan power required"},
-        StateCaptionCase{"MotorLineOfTheCoolingSystemSeries",
-                         [](TfKylvane& w) { w.SelectionPage->rbVCSCoolerData->setChecked(true); },
-                         &TSelectionPage::lbMotorCapacityCoolerText, "Motor capacity"},
+            [](TMainWindow& w) { w.SelectionPage->cbAlittudeCoolerData->setCurrentIndex(0); },
+            &TSelectionPage::NoiseLevelCaption, "LpA, 1 m"},
+        StateCaptionCase{
+            "MotorLineOfTheHydraulicMotorSeries",
+            [](TMainWindow& w) { w.SelectionPage->HydraulicMotorSeriesButton->setChecked(true); },
+            &TSelectionPage::MotorCapacityCaptionLabel, "Fan power required"},
+        StateCaptionCase{
+            "MotorLineOfTheCoolingSystemSeries",
+            [](TMainWindow& w) { w.SelectionPage->CoolingSystemSeriesButton->setChecked(true); },
+            &TSelectionPage::MotorCapacityCaptionLabel, "Motor capacity"},
         // The dimensions page shows a series of its own; the selection page keeps to its own.
         StateCaptionCase{"MotorLineFollowsThePageNotTheDimensionsPage",
-                         [](TfKylvane& w) {
-                             w.SelectionPage->rbACCoolerData->setChecked(true);
-                             w.DimensionsPage->rbCoolerSystem->setChecked(true);
+                         [](TMainWindow& w) {
+                             w.SelectionPage->AcMotorSeriesButton->setChecked(true);
+                             w.DimensionsPage->HydraulicMotorDimensionsButton->setChecked(true);
                          },
-                         &TSelectionPage::lbMotorCapacityCoolerText, "Motor capacity"}),
+                         &TSelectionPage::MotorCapacityCaptionLabel, "Motor capacity"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(WindowTest, TextVariablesTakeTheirKeys) {
     auto window = StartWindow();
 
     const TWindowTextVariables& texts = window->TextVariables;
-    EXPECT_EQ(texts.AlterationsNoteStr, "Subject to technical alterations.");
-    EXPECT_EQ(texts.RpmTextStr, "rpm");
-    EXPECT_EQ(texts.OutOfRangeStr, "Outside the range!");
-    EXPECT_EQ(texts.ThousandsReadingsStr, "Write %1 or %2");
+    EXPECT_EQ(texts.AlterationsNote, "Subject to technical alterations.");
+    EXPECT_EQ(texts.RpmCaption, "rpm");
+    EXPECT_EQ(texts.OutOfRangeWords, "Outside the range!");
+    EXPECT_EQ(texts.ThousandsReadings, "Write %1 or %2");
     EXPECT_EQ(texts.FreeSpaceText2Str, "in front of and behind the cooler.");
-    EXPECT_EQ(texts.FanPowerTextStr.str(), "Fan power required");
-    EXPECT_EQ(texts.MotorCapacityCoolerTextStr.str(), "Motor capacity");
-    EXPECT_EQ(texts.ProtectionStdCoolerTextStr, "Protection standard, motor");
-    EXPECT_EQ(texts.FixWeightStr.str(), "Weight");
-    EXPECT_EQ(texts.FixOilVolumeStr.str(), "Oil volume");
+    EXPECT_EQ(texts.FanPowerCaption.str(), "Fan power required");
+    EXPECT_EQ(texts.MotorCapacityCaption.str(), "Motor capacity");
+    EXPECT_EQ(texts.ProtectionStandardCaption, "Protection standard, motor");
+    EXPECT_EQ(texts.WeightCaption.str(), "Weight");
+    EXPECT_EQ(texts.OilVolumeCaption.str(), "Oil volume");
     EXPECT_EQ(texts.DxfInfoStr.front(), "The dxf-files contain dimensioned drawings of coolers.");
     EXPECT_EQ(texts.DxfInfoStr.back(), "");
     EXPECT_EQ(window->VersUnit->GetVersion(), "Version 2.03");
@@ -90,22 +94,22 @@ TEST_F(WindowTest, TextVariablesTakeTheirKeys) {
 TEST_F(WindowTest, TheReadingsOfANumberAreWordedInTheChosenLanguage) {
     auto window = StartWindow();
 
-    window->LanguagePage->rbSpanish->click();
-    EXPECT_EQ(window->TextVariables.ThousandsReadingsStr, "Introduzca %1 o %2");
-    window->LanguagePage->rbEnglish->click();
-    EXPECT_EQ(window->TextVariables.ThousandsReadingsStr, "Write %1 or %2");
+    window->LanguagePage->SpanishButton->click();
+    EXPECT_EQ(window->TextVariables.ThousandsReadings, "Introduzca %1 o %2");
+    window->LanguagePage->EnglishButton->click();
+    EXPECT_EQ(window->TextVariables.ThousandsReadings, "Write %1 or %2");
 }
 
 TEST_F(WindowTest, GermanLeavesTheModeCaptionsEmpty) {
     auto window = StartWindow();
 
-    window->LanguagePage->rbDeutsch->click();
+    window->LanguagePage->GermanButton->click();
 
     const TSelectionPage& page = *window->SelectionPage;
-    EXPECT_EQ(page.gbMode->title(), "");
-    EXPECT_EQ(page.rbFixedTemp->text(), "");
-    EXPECT_EQ(page.rbFixedPower->text(), "");
-    EXPECT_EQ(page.gbOutputCoolerData->title(), "Berechnete Daten");
+    EXPECT_EQ(page.ModeGroup->title(), "");
+    EXPECT_EQ(page.HoldInletTempButton->text(), "");
+    EXPECT_EQ(page.HoldCoolingButton->text(), "");
+    EXPECT_EQ(page.ResultsGroup->title(), "Berechnete Daten");
 }
 
 } // namespace

@@ -44,14 +44,14 @@ protected:
                                      "GNOME_DESKTOP_SESSION_ID", "BROWSER"})
             qunsetenv(variable);
 
-        Window = StartWindow([](TfKylvane& w) {
+        Window = StartWindow([](TMainWindow& w) {
             auto selection = std::make_unique<TSelectionPageLogic>(w);
             w.SetPageInputs(DimensionsPageIndex,
                             std::make_unique<TDimensionsPageLogic>(w, selection->View));
             w.SetSelectionPageHooks(std::move(selection));
         });
         Window->IniFilePath = QStringLiteral(AIRCOOLER_BUILD_DATA_DIR "/IniFiles/");
-        Window->PageControl1->setCurrentIndex(DimensionsPageIndex);
+        Window->PageTabs->setCurrentIndex(DimensionsPageIndex);
         Page = Window->DimensionsPage;
     }
 
@@ -78,15 +78,15 @@ protected:
 
     QTemporaryDir Desktop;
     QString Record;
-    std::unique_ptr<TfKylvane> Window;
+    std::unique_ptr<TMainWindow> Window;
     TDimensionsPage* Page = nullptr;
 };
 
 TEST_F(OpenDocument, DrawingAndOrderingKeyOpenInTheDefaultPdfViewer) {
-    Page->rbCoolerSystem->click();
-    Page->cbDimension->setCurrentIndex(9);
-    Page->btPdfFile->click();
-    Page->btCodeKey->click();
+    Page->HydraulicMotorDimensionsButton->click();
+    Page->DimensionModelList->setCurrentIndex(9);
+    Page->DataSheetButton->click();
+    Page->OrderingKeyButton->click();
     const QString dir = QStringLiteral(AIRCOOLER_BUILD_DATA_DIR "/IniFiles/");
     // The two viewers start side by side; either may record first.
     QStringList opened = Opened(2);
@@ -99,7 +99,7 @@ TEST_F(OpenDocument, DrawingAndOrderingKeyOpenInTheDefaultPdfViewer) {
 TEST_F(OpenDocument, MissingDrawingIsNeverHandedOver) {
     QTemporaryDir empty;
     Window->IniFilePath = empty.path() + QLatin1Char('/');
-    Page->btPdfFile->click();
+    Page->DataSheetButton->click();
     EXPECT_EQ(Recorded.Texts(), QStringList{"PDF reading ERROR!"});
     QTest::qWait(1000);
     EXPECT_FALSE(QFile::exists(Record));

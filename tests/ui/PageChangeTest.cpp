@@ -25,19 +25,19 @@ private:
 class PageChange : public WindowTest {
 protected:
     void SetUp() override {
-        Window = StartWindow([this](TfKylvane& w) {
+        Window = StartWindow([this](TMainWindow& w) {
             for (int page : {HeatLoadPageIndex, DimensionsPageIndex})
                 w.SetPageInputs(page, std::make_unique<RecordingInputs>(Log, page));
         });
     }
 
     QStringList Log;
-    std::unique_ptr<TfKylvane> Window;
+    std::unique_ptr<TMainWindow> Window;
 };
 
 TEST_F(PageChange, StoresThePageLeftAndRestoresThePageEnteredWithItsTexts) {
-    Window->PageControl1->setCurrentIndex(HeatLoadPageIndex);
-    Window->PageControl1->setCurrentIndex(DimensionsPageIndex);
+    Window->PageTabs->setCurrentIndex(HeatLoadPageIndex);
+    Window->PageTabs->setCurrentIndex(DimensionsPageIndex);
 
     EXPECT_EQ(Log, (QStringList{"2 restore", "2 store", "3 restore"}));
     EXPECT_EQ(Window->LastPageIndex, DimensionsPageIndex);
@@ -45,20 +45,20 @@ TEST_F(PageChange, StoresThePageLeftAndRestoresThePageEnteredWithItsTexts) {
 }
 
 TEST_F(PageChange, MenuItemRunsThePageChangeEvenOnThePageAlreadyShown) {
-    Window->mmDimension->trigger();
-    Window->mmDimension->trigger();
+    Window->DimensionsMenuItem->trigger();
+    Window->DimensionsMenuItem->trigger();
 
-    EXPECT_EQ(Window->PageControl1->currentIndex(), DimensionsPageIndex);
+    EXPECT_EQ(Window->PageTabs->currentIndex(), DimensionsPageIndex);
     EXPECT_EQ(Log, (QStringList{"3 restore", "3 store", "3 restore"}));
 }
 
 TEST_F(PageChange, DisablesPrintingAndLoadsThePagesTexts) {
     Window->SetPrintEnabled(true);
 
-    Window->mmCooler->trigger();
+    Window->SelectionMenuItem->trigger();
 
-    EXPECT_FALSE(Window->mmPrint->isEnabled());
-    EXPECT_FALSE(Window->SelectionPage->sbPrint->isEnabled());
+    EXPECT_FALSE(Window->PrintMenuItem->isEnabled());
+    EXPECT_FALSE(Window->SelectionPage->PrintButton->isEnabled());
     EXPECT_EQ(Window->TheLanguage->GetLastLanguagePage(), Page_1);
 }
 

@@ -3,7 +3,7 @@
 
 #include "core/RegionalSettings.h"
 #include "report/SelectionReport.h"
-#include "settings/RegRoutines.h"
+#include "settings/SettingsStore.h"
 #include "texts/Language.h"
 #include "ui/PrintSetupDialog.h"
 #include "ui/ReportDocument.h"
@@ -69,14 +69,14 @@ protected:
             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
             QApplication::sendEvent(entry, &out);
         }
-        page->btCalcNewCooler->click();
-        ASSERT_TRUE(Window->mmPrint->isEnabled()) << Recorded.Texts().join('|').toStdString();
+        page->CalculateNewButton->click();
+        ASSERT_TRUE(Window->PrintMenuItem->isEnabled()) << Recorded.Texts().join('|').toStdString();
     }
 
     // Plays the user in the print setup once it shows.
-    void WhenTheDialogShows(const std::function<void(TfPrePrint&)>& Act) {
+    void WhenTheDialogShows(const std::function<void(TPrintSetupDialog&)>& Act) {
         QTimer::singleShot(0, Window.get(), [this, Act] {
-            auto* dialog = Window->findChild<TfPrePrint*>(QStringLiteral("fPrePrint"));
+            auto* dialog = Window->findChild<TPrintSetupDialog*>(QStringLiteral("fPrePrint"));
             ASSERT_NE(dialog, nullptr);
             ASSERT_TRUE(dialog->isVisible());
             Act(*dialog);
@@ -109,19 +109,19 @@ protected:
     TScopedEnvironment Home{"HOME", Dir.filePath("home").toUtf8()};
     TScopedEnvironment Config{"XDG_CONFIG_HOME", Dir.filePath("home/.config").toUtf8()};
     TScopedRegionalSettings Point{QLatin1Char('.')};
-    std::unique_ptr<TfKylvane> Window;
+    std::unique_ptr<TMainWindow> Window;
     TSelectionPageLogic* Logic = nullptr;
 };
 
 TEST_F(Printing, ThePrintButtonWritesTheReportInTheChosenLanguageIntoTheDocumentsFolder) {
     const TLanguagePageType loaded = Window->TheLanguage->GetLastLanguagePage();
     QGuiApplication::clipboard()->setText("what the user copied");
-    WhenTheDialogShows([](TfPrePrint& dialog) {
-        dialog.edYourRef->setText("Press 4");
+    WhenTheDialogShows([](TPrintSetupDialog& dialog) {
+        dialog.YourReferenceEntry->setText("Press 4");
         dialog.LanguageButtons[*PrintLanguageButtonOf(SPANISH)]->click();
-        dialog.bbOkPrint->click();
+        dialog.OkButton->click();
     });
-    Window->SelectionPage->sbPrint->click();
+    Window->SelectionPage->PrintButton->click();
 
     EXPECT_EQ(Reports(), QStringList{ReportName()});
     // The offscreen desktop opens nothing: the user is told where the report is.
@@ -140,38 +140,38 @@ TEST_F(Printing, ThePrintButtonWritesTheReportInTheChosenLanguageIntoTheDocument
     // The logo goes straight into the document; the user's clipboard is left alone.
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "what the user copied");
 
-    const TRegRoutines store(Window->StoreRoots());
+    const TSettingsStore store(Window->StoreRoots());
     int32_t language = -1;
-    EXPECT_TRUE(store.GetRegInteger(language, "\\PrintPage", "LocalLaguage"));
+    EXPECT_TRUE(store.ReadInteger(language, "\\PrintPage", "LocalLaguage"));
     EXPECT_EQ(language, SPANISH);
-    EXPECT_EQ(store.GetRegString("\\PrintPage", "YourRef"), "Press 4");
+    EXPECT_EQ(store.ReadText("\\PrintPage", "YourRef"), "Press 4");
 
     // A second report never overwrites the first.
-    WhenTheDialogShows([](TfPrePrint& dialog) { dialog.bbOkPrint->click(); });
-    Window->mmPrint->trigger();
+    WhenTheDialogShows([](TPrintSetupDialog& dialog) { dialog.OkButton->click(); });
+    Window->PrintMenuItem->trigger();
     EXPECT_EQ(Reports().size(), 2);
 }
 
 TEST_F(Printing, CancelWritesNothingAndTheNextShowingOffersTheTypedReferences) {
-    WhenTheDialogShows([](TfPrePrint& dialog) {
-        EXPECT_EQ(dialog.edYourRef->text(), "");
-        dialog.edYourRef->setText("Press 4");
-        dialog.edOurRef->setText("Q-118");
-        dialog.bbCancelPrint->click();
+    WhenTheDialogShows([](TPrintSetupDialog& dialog) {
+        EXPECT_EQ(dialog.YourReferenceEntry->text(), "");
+        dialog.YourReferenceEntry->setText("Press 4");
+        dialog.OurReferenceEntry->setText("Q-118");
+        dialog.CancelButton->click();
     });
-    Window->mmPrint->trigger();
+    Window->PrintMenuItem->trigger();
     EXPECT_TRUE(Reports().isEmpty());
     EXPECT_TRUE(Recorded.Shown.isEmpty());
     EXPECT_EQ(Window->TheLanguage->GetLanguageType(), ENGLISH);
 
     QString shownYourRef;
     QString shownOurRef;
-    WhenTheDialogShows([&](TfPrePrint& dialog) {
-        shownYourRef = dialog.edYourRef->text();
-        shownOurRef = dialog.edOurRef->text();
+    WhenTheDialogShows([&](TPrintSetupDialog& dialog) {
+        shownYourRef = dialog.YourReferenceEntry->text();
+        shownOurRef = dialog.OurReferenceEntry->text();
         dialog.reject(); // the close box
     });
-    Window->mmPrint->trigger();
+    Window->PrintMenuItem->trigger();
     EXPECT_EQ(shownYourRef, "Press 4");
     EXPECT_EQ(shownOurRef, "Q-118");
     EXPECT_TRUE(Reports().isEmpty());
@@ -179,40 +179,40 @@ TEST_F(Printing, CancelWritesNothingAndTheNextShowingOffersTheTypedReferences) {
 
 TEST_F(Printing, AReportInAnotherLanguageChangesNothingOnTheScreen) {
     TSelectionPage& page = *Window->SelectionPage;
-    const QString disclaimer = page.mmDisclamer->toPlainText();
-    const QString inlet = page.lbOilInletTempCoolerValue->text();
+    const QString disclaimer = page.Disclaimer->toPlainText();
+    const QString inlet = page.OilInletTempValue->text();
     for (bool write : {false, true}) {
-        WhenTheDialogShows([write](TfPrePrint& dialog) {
+        WhenTheDialogShows([write](TPrintSetupDialog& dialog) {
             dialog.LanguageButtons[*PrintLanguageButtonOf(SPANISH)]->click();
-            (write ? dialog.bbOkPrint : dialog.bbCancelPrint)->click();
+            (write ? dialog.OkButton : dialog.CancelButton)->click();
         });
-        Window->mmPrint->trigger();
-        Window->PageControl1->setCurrentIndex(HeatLoadPageIndex);
-        Window->PageControl1->setCurrentIndex(SelectionPageIndex);
-        EXPECT_EQ(page.mmDisclamer->toPlainText(), disclaimer) << write;
-        EXPECT_EQ(page.lbOilInletTempCoolerValue->text(), inlet) << write;
-        EXPECT_TRUE(Window->mmPrint->isEnabled()) << write;
+        Window->PrintMenuItem->trigger();
+        Window->PageTabs->setCurrentIndex(HeatLoadPageIndex);
+        Window->PageTabs->setCurrentIndex(SelectionPageIndex);
+        EXPECT_EQ(page.Disclaimer->toPlainText(), disclaimer) << write;
+        EXPECT_EQ(page.OilInletTempValue->text(), inlet) << write;
+        EXPECT_TRUE(Window->PrintMenuItem->isEnabled()) << write;
     }
 }
 
 TEST_F(Printing, TheDialogOffersEnglishAndSpanishUnderCaptionsWithoutColons) {
-    WhenTheDialogShows([](TfPrePrint& dialog) {
+    WhenTheDialogShows([](TPrintSetupDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Print Page Setup");
         EXPECT_EQ(dialog.size(), QSize(650, 261));
-        EXPECT_EQ(dialog.gbYourRef->title(), "Your reference");
-        EXPECT_EQ(dialog.gbOurRef->title(), "Our reference");
-        EXPECT_EQ(dialog.gbLanguage->title(), "Language");
+        EXPECT_EQ(dialog.YourReferenceGroup->title(), "Your reference");
+        EXPECT_EQ(dialog.OurReferenceGroup->title(), "Our reference");
+        EXPECT_EQ(dialog.LanguageGroup->title(), "Language");
         QStringList shown;
         for (QRadioButton* button : dialog.LanguageButtons)
             if (button->isVisibleTo(&dialog))
                 shown.append(button->objectName() + "=" + button->text());
         EXPECT_EQ(shown, (QStringList{"rbEnglish=English", "rbSpanish=Spanish"}));
         EXPECT_TRUE(dialog.LanguageButtons[0]->isChecked());
-        EXPECT_FALSE(dialog.edYourComm->isVisibleTo(&dialog));
-        EXPECT_TRUE(dialog.bbOkPrint->isDefault());
-        dialog.bbCancelPrint->click();
+        EXPECT_FALSE(dialog.YourCommentEntry->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.OkButton->isDefault());
+        dialog.CancelButton->click();
     });
-    Window->SelectionPage->sbPrint->click();
+    Window->SelectionPage->PrintButton->click();
 }
 
 TEST_F(Printing, TheReportCopiesThePageAsItShowsIt) {
@@ -224,25 +224,25 @@ TEST_F(Printing, TheReportCopiesThePageAsItShowsIt) {
     EXPECT_EQ(data.Inputs[0].Text, page->edOilflowCoolerData->text());
     EXPECT_EQ(data.Inputs[0].Unit, "US gpm");
     EXPECT_EQ(data.Inputs[4].Unit, page->cbHeatDissCoolerData->currentText());
-    EXPECT_EQ(data.OilInletTemp, page->lbOilInletTempCoolerValue->text());
-    EXPECT_EQ(data.HeatLoad, page->lbHeatLoadCoolerValue->text());
+    EXPECT_EQ(data.OilInletTemp, page->OilInletTempValue->text());
+    EXPECT_EQ(data.HeatLoad, page->HeatLoadValue->text());
     EXPECT_FALSE(data.OilInletTempHighlighted);
     EXPECT_FALSE(data.HeatLoadHighlighted);
 
     // The smaller neighbour falls short: its inlet temperature shows red.
-    page->sgCoolerSamples->setCurrentIndex(page->sgCoolerSamples->model()->index(2, 0));
+    page->CandidateGrid->setCurrentIndex(page->CandidateGrid->model()->index(2, 0));
     data = Logic->ReportData();
     EXPECT_EQ(data.ModelName, "KVAM 300-B");
     EXPECT_TRUE(data.OilInletTempHighlighted);
     EXPECT_FALSE(data.HeatLoadHighlighted);
 
     // The page's series and calculation mode, which word the report's heat and motor lines.
-    EXPECT_EQ(data.Series, AC_Cooler);
+    EXPECT_EQ(data.Series, AcMotorSeries);
     EXPECT_FALSE(data.InletTempHeld);
-    page->rbFixedTemp->click();
+    page->HoldInletTempButton->click();
     EXPECT_TRUE(Logic->ReportData().InletTempHeld);
-    page->rbCSCoolerData->click();
-    EXPECT_EQ(Logic->ReportData().Series, Cooler_System);
+    page->HydraulicMotorSeriesButton->click();
+    EXPECT_EQ(Logic->ReportData().Series, HydraulicMotorSeries);
 }
 
 TEST_F(Printing, AReportThatCannotBeSavedIsToldWithTheReasonAndLeavesNothing) {
@@ -287,8 +287,8 @@ TEST_F(Printing, AReportTheSystemRefusesToWriteIsToldWithItsReasonAndLeavesNothi
 
 TEST_F(Printing, OnlyAResultCanBePrinted) {
     Window->SelectionPage->edHeatDissCoolerData->setText("1");
-    EXPECT_FALSE(Window->mmPrint->isEnabled());
-    EXPECT_FALSE(Window->SelectionPage->sbPrint->isEnabled());
+    EXPECT_FALSE(Window->PrintMenuItem->isEnabled());
+    EXPECT_FALSE(Window->SelectionPage->PrintButton->isEnabled());
 }
 
 } // namespace

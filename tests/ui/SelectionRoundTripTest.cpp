@@ -34,24 +34,24 @@ QStringList Shown(const TSelectionPage& page) {
                                       {page.edHeatDissCoolerData, page.cbHeatDissCoolerData}})
         shown.append(entry->text() + ' ' + unit->currentText());
     for (const QRadioButton* series :
-         {page.rbACCoolerData, page.rbDCCoolerData, page.rbCSCoolerData, page.rbVCSCoolerData})
+         {page.AcMotorSeriesButton, page.DcMotorSeriesButton, page.HydraulicMotorSeriesButton,
+          page.CoolingSystemSeriesButton})
         if (series->isChecked())
             shown.append(series->objectName());
-    shown.append(page.cbTypeCoolerData->currentText());
-    for (const QLabel* line : {page.lbOilInletTempCoolerValue, page.lbOilOutletTempCoolerValue,
-                               page.lbAirOutletTempCoolerValue, page.lbHeatLoadCoolerValue,
-                               page.lbOilPressureCoolerValue, page.lbAirFlowCoolerValue,
-                               page.lbMotorCapacityCoolerValue, page.lbNoiseLevelCoolerValue})
+    shown.append(page.ModelList->currentText());
+    for (const QLabel* line : {page.OilInletTempValue, page.OilOutletTempValue,
+                               page.AirOutletTempValue, page.HeatLoadValue, page.OilPressureValue,
+                               page.AirFlowValue, page.MotorCapacityValue, page.NoiseLevelValue})
         shown.append(line->text());
-    shown.append(page.lbMotorCapacityCoolerText->text());
-    const QTableView* grid = page.sgCoolerSamples;
+    shown.append(page.MotorCapacityCaptionLabel->text());
+    const QTableView* grid = page.CandidateGrid;
     if (grid->isVisibleTo(&page)) {
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             for (int column = 0; column < grid->model()->columnCount(); ++column)
                 shown.append(grid->model()->index(row, column).data().toString());
         shown.append(QStringLiteral("picked %1").arg(grid->currentIndex().row()));
     }
-    shown.append(page.sbPrint->isEnabled() ? "print" : "no print");
+    shown.append(page.PrintButton->isEnabled() ? "print" : "no print");
     return shown;
 }
 
@@ -62,7 +62,7 @@ protected:
     void SetUp() override { Start(); }
 
     void Start() {
-        Window = StartWindow([this](TfKylvane& w) {
+        Window = StartWindow([this](TMainWindow& w) {
             auto selection = std::make_unique<TSelectionPageLogic>(w);
             Logic = selection.get();
             w.SetPageInputs(DimensionsPageIndex,
@@ -71,7 +71,7 @@ protected:
             w.SetPageInputs(HeatLoadPageIndex, std::make_unique<THeatLoadPageLogic>(w));
         });
         QApplication::setActiveWindow(Window.get());
-        Window->PageControl1->setCurrentIndex(SelectionPageIndex);
+        Window->PageTabs->setCurrentIndex(SelectionPageIndex);
         Page = Window->SelectionPage;
     }
 
@@ -81,7 +81,7 @@ protected:
         Start();
     }
 
-    void ShowPage(int index) { Window->PageControl1->setCurrentIndex(index); }
+    void ShowPage(int index) { Window->PageTabs->setCurrentIndex(index); }
 
     // 100 l/min, 60 °C, 30 °C, 0 m, 20 kW.
     void TypeOperatingPointInMetricUnits() {
@@ -98,34 +98,34 @@ protected:
     }
 
     TScopedRegionalSettings Point{QLatin1Char('.')};
-    std::unique_ptr<TfKylvane> Window;
+    std::unique_ptr<TMainWindow> Window;
     TSelectionPage* Page = nullptr;
     TSelectionPageLogic* Logic = nullptr; // owned by the window
 };
 
 TEST_F(SelectionRoundTrip, EveryOtherPageLeavesEntriesAndResultsAsTheyWere) {
     TypeOperatingPointInMetricUnits();
-    Page->btCalcNewCooler->click();
-    ASSERT_TRUE(Page->sbPrint->isEnabled()) << Recorded.Texts().join(" | ").toStdString();
-    Page->sgCoolerSamples->setCurrentIndex(
-        Page->sgCoolerSamples->model()->index(1, 0)); // the user looks at the next candidate
+    Page->CalculateNewButton->click();
+    ASSERT_TRUE(Page->PrintButton->isEnabled()) << Recorded.Texts().join(" | ").toStdString();
+    Page->CandidateGrid->setCurrentIndex(
+        Page->CandidateGrid->model()->index(1, 0)); // the user looks at the next candidate
     const QStringList before = Shown(*Page);
 
     for (int page : {StartPageIndex, HeatLoadPageIndex, DimensionsPageIndex, LanguagePageIndex}) {
         SCOPED_TRACE(page);
         ShowPage(page);
         if (page == DimensionsPageIndex)
-            Window->DimensionsPage->rbCoolerSystem->click(); // another series there
+            Window->DimensionsPage->HydraulicMotorDimensionsButton->click(); // another series there
         ShowPage(SelectionPageIndex);
         EXPECT_EQ(Shown(*Page), before);
     }
-    EXPECT_EQ(Logic->View.Controller().SeriesSized(), AC_Cooler);
+    EXPECT_EQ(Logic->View.Controller().SeriesSized(), AcMotorSeries);
     EXPECT_TRUE(Recorded.Shown.isEmpty()) << Recorded.Texts().join(" | ").toStdString();
 }
 
 TEST_F(SelectionRoundTrip, CalculatedCoolingIsTakenInItsUnitFromWhicheverPage) {
     TypeOperatingPointInMetricUnits();
-    Page->btCalcNewCooler->click();
+    Page->CalculateNewButton->click();
     ShowPage(HeatLoadPageIndex);
     THeatLoadPage& heatLoad = *Window->HeatLoadPage;
     Pick(heatLoad.cbUnitOilVolumeHeatDissi, 0);
@@ -138,41 +138,41 @@ TEST_F(SelectionRoundTrip, CalculatedCoolingIsTakenInItsUnitFromWhicheverPage) {
     Type(heatLoad.edValueStartTempHeatDissi, "20");
     Type(heatLoad.edValueEndTempHeatDissi, "50");
     Type(heatLoad.edValueTimeIntervalHeatDissi, "30");
-    heatLoad.btCalculateHeatDissi->click();
+    heatLoad.CalculateHeatLoadButton->click();
     ShowPage(DimensionsPageIndex);
     ShowPage(SelectionPageIndex);
 
     EXPECT_EQ(Page->edHeatDissCoolerData->text(), "6171");
     EXPECT_EQ(Page->cbHeatDissCoolerData->currentText(), "W");
     EXPECT_FLOAT_EQ(Logic->View.Controller().EnteredPoint().CoolingRequired, 6.171f);
-    EXPECT_FALSE(Page->sgCoolerSamples->isVisibleTo(Page));
-    EXPECT_FALSE(Page->sbPrint->isEnabled());
-    EXPECT_TRUE(Page->lbOilInletTempCoolerValue->text().isEmpty());
+    EXPECT_FALSE(Page->CandidateGrid->isVisibleTo(Page));
+    EXPECT_FALSE(Page->PrintButton->isEnabled());
+    EXPECT_TRUE(Page->OilInletTempValue->text().isEmpty());
 }
 
 TEST_F(SelectionRoundTrip, TypedFlowComesBackAfterALookAtTheCoolingSystems) {
     TypeOperatingPointInMetricUnits();
-    Page->rbVCSCoolerData->click();
+    Page->CoolingSystemSeriesButton->click();
     EXPECT_NE(Page->edOilflowCoolerData->text(), "100"); // the pump's flow
-    Page->rbDCCoolerData->click();
+    Page->DcMotorSeriesButton->click();
     EXPECT_EQ(Page->edOilflowCoolerData->text(), "100");
     EXPECT_FLOAT_EQ(Logic->View.Controller().EnteredPoint().OilFlow, 100);
     EXPECT_TRUE(Page->edOilflowCoolerData->isEnabled());
 
     // Left on a cooling system, the typed flow is the one kept.
-    Page->rbVCSCoolerData->click();
-    Window->mmExit->trigger();
+    Page->CoolingSystemSeriesButton->click();
+    Window->ExitMenuItem->trigger();
     Restart();
-    EXPECT_TRUE(Page->rbVCSCoolerData->isChecked());
-    Page->rbACCoolerData->click();
+    EXPECT_TRUE(Page->CoolingSystemSeriesButton->isChecked());
+    Page->AcMotorSeriesButton->click();
     EXPECT_EQ(Page->edOilflowCoolerData->text(), "100");
     EXPECT_FLOAT_EQ(Logic->View.Controller().EnteredPoint().OilFlow, 100);
 }
 
 TEST_F(SelectionRoundTrip, ClosingTheWindowKeepsTheOpenPagesInputs) {
     TypeOperatingPointInMetricUnits();
-    Page->rbDCCoolerData->click();
-    Pick(Page->cbTypeCoolerData, 2);
+    Page->DcMotorSeriesButton->click();
+    Pick(Page->ModelList, 2);
     const QStringList entered = Shown(*Page);
     Window->close(); // the close box
     Restart();
@@ -183,7 +183,7 @@ TEST_F(SelectionRoundTrip, ClosingTheWindowKeepsTheOpenPagesInputs) {
 
     // A unit changed on the page open at closing is kept too, and so is the heat-load page's.
     Pick(Page->cbMaxTempCoolerData, 1);
-    Window->mmExit->trigger();
+    Window->ExitMenuItem->trigger();
     Restart();
     EXPECT_EQ(Page->cbMaxTempCoolerData->currentText(), "°F");
     EXPECT_EQ(Page->edMaxTempCoolerData->text(), "140");
@@ -198,14 +198,14 @@ TEST_F(SelectionRoundTrip, ClosingTheWindowKeepsTheOpenPagesInputs) {
 
 TEST_F(SelectionRoundTrip, ChangedMarginsLeaveNoStaleResults) {
     TypeOperatingPointInMetricUnits();
-    Page->btCalcNewCooler->click();
+    Page->CalculateNewButton->click();
     const QStringList before = Shown(*Page);
 
     Window->ServiceMargins.OutputOilAirDev = 25; // as the service dialog sets it
     Window->MarginsChanged();
     const QStringList after = Shown(*Page);
     EXPECT_NE(after, before);
-    Page->btCalcNewCooler->click();
+    Page->CalculateNewButton->click();
     EXPECT_EQ(Shown(*Page), after);
 }
 

@@ -46,7 +46,7 @@ protected:
 
     // How many pixels of the grid's cell have the colour.
     int Pixels(int row, int column, QRgb colour) const {
-        QTableView* grid = Page->sgCoolerSamples;
+        QTableView* grid = Page->CandidateGrid;
         const QImage image = grid->viewport()->grab().toImage();
         const QRect cell = grid->visualRect(grid->model()->index(row, column));
         int count = 0;
@@ -57,19 +57,19 @@ protected:
     }
 
     TScopedRegionalSettings Point{QLatin1Char('.')};
-    std::unique_ptr<TfKylvane> Window;
+    std::unique_ptr<TMainWindow> Window;
     TSelectionPage* Page = nullptr;
     TSelectionPageLogic* Logic = nullptr; // owned by the window
 };
 
 TEST_F(SelectionView, EnteringThePageRestoresTheInstalledChoices) {
-    EXPECT_TRUE(Page->rbACCoolerData->isChecked());
-    EXPECT_EQ(Page->cbTypeCoolerData->count(), 12);
-    EXPECT_EQ(Page->cbTypeCoolerData->currentText(), "KVAM 100-A");
+    EXPECT_TRUE(Page->AcMotorSeriesButton->isChecked());
+    EXPECT_EQ(Page->ModelList->count(), 12);
+    EXPECT_EQ(Page->ModelList->currentText(), "KVAM 100-A");
     EXPECT_EQ(Page->cbOilflowCoolerData->currentText(), "US gpm");
-    EXPECT_EQ(Page->cbOilCoolerData->currentText(), "ISO VG 46");
-    EXPECT_EQ(Page->lbNoiseLevelCoolerText->text(), "LpA, 3 ft");
-    EXPECT_FALSE(Page->lbProtectionStdCoolerValue->isVisibleTo(Page)); // the US edition
+    EXPECT_EQ(Page->OilList->currentText(), "ISO VG 46");
+    EXPECT_EQ(Page->NoiseLevelCaption->text(), "LpA, 3 ft");
+    EXPECT_FALSE(Page->ProtectionValue->isVisibleTo(Page)); // the US edition
     EXPECT_TRUE(Recorded.Shown.isEmpty());
 }
 
@@ -95,17 +95,16 @@ TEST_F(SelectionView, UnreadableEntryTakesTheFocusBackWithoutAskingAgain) {
 
 TEST_F(SelectionView, NewListsTheCandidatesInTheGrid) {
     TypeOperatingPoint();
-    Page->btCalcNewCooler->click();
-    QTableView* grid = Page->sgCoolerSamples;
+    Page->CalculateNewButton->click();
+    QTableView* grid = Page->CandidateGrid;
     ASSERT_TRUE(grid->isVisible()) << Recorded.Texts().join(" | ").toStdString();
     ASSERT_EQ(grid->model()->rowCount(), 3);
     EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Cooler type ");
     EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "KVAM 350-B");
     EXPECT_EQ(grid->currentIndex().row(), 0);
-    EXPECT_EQ(Page->cbTypeCoolerData->currentText(), "KVAM 350-B");
-    EXPECT_EQ(Page->lbOilInletTempCoolerValue->text(),
-              grid->model()->index(0, 2).data().toString());
-    EXPECT_TRUE(Window->mmPrint->isEnabled());
+    EXPECT_EQ(Page->ModelList->currentText(), "KVAM 350-B");
+    EXPECT_EQ(Page->OilInletTempValue->text(), grid->model()->index(0, 2).data().toString());
+    EXPECT_TRUE(Window->PrintMenuItem->isEnabled());
     // The columns share the grid's width, the model's the widest.
     int columns = 0;
     for (int column = 0; column < SampleColumnCount; ++column) {
@@ -119,8 +118,8 @@ TEST_F(SelectionView, NewListsTheCandidatesInTheGrid) {
 
 TEST_F(SelectionView, UndersizedCandidateIsDarkRedAndCrossHatchedRedWhenPicked) {
     TypeOperatingPoint();
-    Page->btCalcNewCooler->click();
-    QTableView* grid = Page->sgCoolerSamples;
+    Page->CalculateNewButton->click();
+    QTableView* grid = Page->CandidateGrid;
     ASSERT_EQ(grid->model()->index(2, 0).data().toString(),
               "KVAM 300-B"); // the smaller neighbour falls short
     EXPECT_GT(Pixels(2, 0, 0xBE0000), 0);
@@ -128,9 +127,8 @@ TEST_F(SelectionView, UndersizedCandidateIsDarkRedAndCrossHatchedRedWhenPicked) 
     EXPECT_EQ(Pixels(1, 0, 0xBE0000), 0);
 
     grid->setCurrentIndex(grid->model()->index(2, 0)); // as a click on the row
-    EXPECT_EQ(Page->cbTypeCoolerData->currentText(), "KVAM 300-B");
-    EXPECT_EQ(Page->lbOilInletTempCoolerValue->text(),
-              grid->model()->index(2, 2).data().toString());
+    EXPECT_EQ(Page->ModelList->currentText(), "KVAM 300-B");
+    EXPECT_EQ(Page->OilInletTempValue->text(), grid->model()->index(2, 2).data().toString());
     const QRect cell = grid->visualRect(grid->model()->index(2, 0));
     EXPECT_GT(Pixels(2, 0, 0xFF0000), cell.width() * cell.height() / 4);
     EXPECT_GT(Pixels(2, 0, 0xBE0000), 0); // the hatch
@@ -139,11 +137,11 @@ TEST_F(SelectionView, UndersizedCandidateIsDarkRedAndCrossHatchedRedWhenPicked) 
 }
 
 TEST_F(SelectionView, CoolingSystemFillsInItsPumpFlow) {
-    Page->rbVCSCoolerData->click();
-    EXPECT_EQ(Page->cbTypeCoolerData->currentText(), "KVCS 150-D-A");
+    Page->CoolingSystemSeriesButton->click();
+    EXPECT_EQ(Page->ModelList->currentText(), "KVCS 150-D-A");
     EXPECT_EQ(Logic->View.Controller().EnteredPoint().OilFlow, 20);
     EXPECT_FALSE(Page->edOilflowCoolerData->isEnabled());
-    Page->rbACCoolerData->click();
+    Page->AcMotorSeriesButton->click();
     EXPECT_TRUE(Page->edOilflowCoolerData->isEnabled());
 }
 
@@ -156,9 +154,9 @@ TEST_F(SelectionView, AcceleratorCalculatesWithTheEntryBeingTyped) {
 
     QTest::keyClick(heat, Qt::Key_N, Qt::AltModifier);
     // The accelerator clicks the button a moment later, as a click shows it pressed.
-    QTRY_VERIFY_WITH_TIMEOUT(Page->sgCoolerSamples->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(Page->CandidateGrid->isVisible(), 2000);
 
-    EXPECT_EQ(Page->cbTypeCoolerData->currentText(), "KVAM 400-B");
+    EXPECT_EQ(Page->ModelList->currentText(), "KVAM 400-B");
     EXPECT_EQ(heat->text(), "85300");
     EXPECT_NEAR(Logic->View.Controller().EnteredPoint().CoolingRequired, 25, 0.01);
     EXPECT_TRUE(Recorded.Shown.isEmpty()) << Recorded.Texts().join(" | ").toStdString();
@@ -177,7 +175,7 @@ void ExpectWhole(const QWidget* page) {
 }
 
 TEST_F(SelectionView, WindowKeepsItsDesignedSizeAndPagesScrollOnSmallerScreens) {
-    const QSize designed = TfKylvane::DesignedSize.boundedTo(Window->screen()->availableSize());
+    const QSize designed = TMainWindow::DesignedSize.boundedTo(Window->screen()->availableSize());
     EXPECT_EQ(Window->minimumSize(), designed);
     EXPECT_EQ(Window->size(), designed);
     QCoreApplication::processEvents();
@@ -187,7 +185,7 @@ TEST_F(SelectionView, WindowKeepsItsDesignedSizeAndPagesScrollOnSmallerScreens) 
     Window->setMinimumSize(0, 0);
     Window->resize(640, 480);
     QCoreApplication::processEvents();
-    const auto* scroller = qobject_cast<QScrollArea*>(Window->PageControl1->currentWidget());
+    const auto* scroller = qobject_cast<QScrollArea*>(Window->PageTabs->currentWidget());
     ASSERT_NE(scroller, nullptr);
     EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
     ExpectWhole(Page);
@@ -197,8 +195,8 @@ TEST_F(SelectionView, GridScrollsColumnsThatNoLongerFit) {
     Window->resize(1400, Window->height());
     QCoreApplication::processEvents();
     TypeOperatingPoint();
-    Page->btCalcNewCooler->click();
-    QTableView* grid = Page->sgCoolerSamples;
+    Page->CalculateNewButton->click();
+    QTableView* grid = Page->CandidateGrid;
     ASSERT_TRUE(grid->isVisible());
     EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
 
@@ -210,15 +208,15 @@ TEST_F(SelectionView, GridScrollsColumnsThatNoLongerFit) {
 }
 
 TEST_F(SelectionView, DiagramAppearsBesideTheCandidatesAndFollowsThePicks) {
-    TSelectionDiagramPanel* panel = Page->pnlSelectionDiagram;
+    TSelectionDiagramPanel* panel = Page->DiagramPanel;
     // The window starts without any chart; the first diagram makes one.
     EXPECT_EQ(panel->ChartView(), nullptr);
     EXPECT_TRUE(Window->findChildren<QChart*>().isEmpty());
     EXPECT_FALSE(panel->isVisible());
 
     TypeOperatingPoint();
-    Page->btCalcNewCooler->click();
-    QTableView* grid = Page->sgCoolerSamples;
+    Page->CalculateNewButton->click();
+    QTableView* grid = Page->CandidateGrid;
     ASSERT_TRUE(panel->isVisible());
     ASSERT_TRUE(panel->ShownDiagram());
     EXPECT_EQ(panel->ShownDiagram()->Curves.size(), 3);

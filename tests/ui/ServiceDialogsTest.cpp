@@ -1,12 +1,12 @@
 #include "tests/support/WindowTestSupport.h"
 
 #include "core/RegionalSettings.h"
-#include "settings/RegRoutines.h"
+#include "settings/SettingsStore.h"
+#include "ui/MarginsDialog.h"
 #include "ui/PasswordDialog.h"
 #include "ui/QtServiceView.h"
 #include "ui/SelectionPage.h"
 #include "ui/SelectionPageLogic.h"
-#include "ui/TempDevDialog.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -27,18 +27,18 @@ namespace {
 class ServiceDialogs : public WindowTest {
 protected:
     void SetUp() override {
-        Window = StartWindow([](TfKylvane& w) {
+        Window = StartWindow([](TMainWindow& w) {
             w.SetSelectionPageHooks(std::make_unique<TSelectionPageLogic>(w));
         });
         QApplication::setActiveWindow(Window.get());
-        Window->PageControl1->setCurrentIndex(SelectionPageIndex);
+        Window->PageTabs->setCurrentIndex(SelectionPageIndex);
         Service = std::make_unique<TQtServiceView>(*Window);
     }
     void TearDown() override { Service.reset(); }
 
     // A mouse button released over the logo.
     void ReleaseOnLogo(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-        QLabel* logo = Window->SelectionPage->Image2;
+        QLabel* logo = Window->SelectionPage->LogoLabel;
         const QPointF at(logo->width() / 2.0, logo->height() / 2.0);
         QMouseEvent release(QEvent::MouseButtonRelease, at, logo->mapToGlobal(at), button,
                             Qt::NoButton, modifiers);
@@ -71,14 +71,14 @@ protected:
 
     void EnterPassword(const QString& password) {
         WhenShown("dlgWritePW", [password](QDialog* dialog) {
-            auto* pw = static_cast<TdlgWritePW*>(dialog);
-            pw->edPW->setText(password);
-            pw->OKBtn->click();
+            auto* pw = static_cast<TPasswordDialog*>(dialog);
+            pw->PasswordEntry->setText(password);
+            pw->OkButton->click();
         });
     }
 
     TScopedRegionalSettings Point{QLatin1Char('.')};
-    std::unique_ptr<TfKylvane> Window;
+    std::unique_ptr<TMainWindow> Window;
     std::unique_ptr<TQtServiceView> Service;
     QStringList Opened;
 };
@@ -86,21 +86,22 @@ protected:
 TEST_F(ServiceDialogs, OnlyCtrlWithTheRightButtonOpensThePasswordDialog) {
     ReleaseOnLogo(Qt::LeftButton, Qt::ControlModifier);
     ReleaseOnLogo(Qt::RightButton, Qt::NoModifier);
-    EXPECT_EQ(Window->findChild<TdlgWritePW*>(), nullptr);
+    EXPECT_EQ(Window->findChild<TPasswordDialog*>(), nullptr);
 
-    WhenShown("dlgWritePW",
-              [](QDialog* dialog) { static_cast<TdlgWritePW*>(dialog)->CancelBtn->click(); });
+    WhenShown("dlgWritePW", [](QDialog* dialog) {
+        static_cast<TPasswordDialog*>(dialog)->CancelButton->click();
+    });
     ReleaseOnLogo(Qt::RightButton, Qt::ControlModifier);
     EXPECT_EQ(Opened, QStringList{"dlgWritePW"});
 }
 
 TEST_F(ServiceDialogs, PasswordDialogHidesWhatIsTypedAndStartsEmptyEachTime) {
-    TdlgWritePW& dialog = Service->dlgWritePW();
+    TPasswordDialog& dialog = Service->dlgWritePW();
     EXPECT_EQ(dialog.windowTitle(), "Password Dialog");
-    EXPECT_EQ(dialog.Label1->text(), "Enter password:");
-    EXPECT_EQ(dialog.edPW->echoMode(), QLineEdit::Password);
-    EXPECT_TRUE(dialog.OKBtn->isDefault());
-    dialog.edPW->setText("left from before");
+    EXPECT_EQ(dialog.PromptLabel->text(), "Enter password:");
+    EXPECT_EQ(dialog.PasswordEntry->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(dialog.OkButton->isDefault());
+    dialog.PasswordEntry->setText("left from before");
     dialog.show();
     EXPECT_EQ(dialog.GetPW(), "");
     dialog.hide();
@@ -121,15 +122,15 @@ TEST_F(ServiceDialogs, NewMarginsAreStoredAndUsedByTheNextCalculation) {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(entry, &out);
     }
-    page.btCalcNewCooler->click();
-    const QString inletBefore = page.lbOilInletTempCoolerValue->text();
+    page.CalculateNewButton->click();
+    const QString inletBefore = page.OilInletTempValue->text();
     ASSERT_FALSE(inletBefore.isEmpty()) << Recorded.Texts().join(" | ").toStdString();
 
     EnterPassword("ZK_735184_US");
     WhenShown("dlgTempDev", [](QDialog* dialog) {
-        auto* margins = static_cast<TdlgTempDev*>(dialog);
-        margins->edAirOutOilOutDiff->setText("40");
-        margins->OKBtn->click();
+        auto* margins = static_cast<TMarginsDialog*>(dialog);
+        margins->OutletMarginEntry->setText("40");
+        margins->OkButton->click();
     });
     ReleaseOnLogo(Qt::RightButton, Qt::ControlModifier);
 
@@ -137,31 +138,31 @@ TEST_F(ServiceDialogs, NewMarginsAreStoredAndUsedByTheNextCalculation) {
     EXPECT_EQ(Window->ServiceMargins.OutputOilAirDev, 40);
     int32_t stored = 0;
     EXPECT_TRUE(
-        TRegRoutines(Window->StoreRoots()).GetRegInteger(stored, "\\Page1", "OutputOilAirDev"));
+        TSettingsStore(Window->StoreRoots()).ReadInteger(stored, "\\Page1", "OutputOilAirDev"));
     EXPECT_EQ(stored, 40);
 
     // The page already shows what sizing under the new margin gives.
-    const QString inletAfter = page.lbOilInletTempCoolerValue->text();
-    const bool printingAfter = Window->mmPrint->isEnabled();
+    const QString inletAfter = page.OilInletTempValue->text();
+    const bool printingAfter = Window->PrintMenuItem->isEnabled();
     EXPECT_NE(inletAfter, inletBefore);
-    page.btCalcNewCooler->click();
-    EXPECT_EQ(page.lbOilInletTempCoolerValue->text(), inletAfter);
-    EXPECT_EQ(Window->mmPrint->isEnabled(), printingAfter);
+    page.CalculateNewButton->click();
+    EXPECT_EQ(page.OilInletTempValue->text(), inletAfter);
+    EXPECT_EQ(Window->PrintMenuItem->isEnabled(), printingAfter);
 }
 
 TEST_F(ServiceDialogs, MarginsDialogUndoesATypedMinusAndCancelKeepsTheMargins) {
     EnterPassword("ZK_735184_US");
     WhenShown("dlgTempDev", [](QDialog* dialog) {
-        auto* margins = static_cast<TdlgTempDev*>(dialog);
+        auto* margins = static_cast<TMarginsDialog*>(dialog);
         EXPECT_EQ(margins->windowTitle(), "Temperature Deviations");
-        EXPECT_EQ(margins->edAirOutOilOutDiff->text(), "3");
-        EXPECT_EQ(margins->edAirOutOilOutDiff->maxLength(), 2);
-        margins->edOilMaxOilOutDiff->clear();
-        margins->edOilMaxOilOutDiff->insert("-");
-        EXPECT_EQ(margins->edOilMaxOilOutDiff->text(), "");
-        margins->btDefaultValues->click();
-        EXPECT_EQ(margins->edOilMaxOilOutDiff->text(), "6");
-        margins->CancelBtn->click();
+        EXPECT_EQ(margins->OutletMarginEntry->text(), "3");
+        EXPECT_EQ(margins->OutletMarginEntry->maxLength(), 2);
+        margins->InletMarginEntry->clear();
+        margins->InletMarginEntry->insert("-");
+        EXPECT_EQ(margins->InletMarginEntry->text(), "");
+        margins->DefaultMarginsButton->click();
+        EXPECT_EQ(margins->InletMarginEntry->text(), "6");
+        margins->CancelButton->click();
     });
     Window->ServiceMargins.OilMaxOilDev = 8;
     ReleaseOnLogo(Qt::RightButton, Qt::ControlModifier);
@@ -171,7 +172,7 @@ TEST_F(ServiceDialogs, MarginsDialogUndoesATypedMinusAndCancelKeepsTheMargins) {
     EXPECT_EQ(Window->ServiceMargins.OilMaxOilDev, 8);
     int32_t stored = 0;
     EXPECT_FALSE(
-        TRegRoutines(Window->StoreRoots()).GetRegInteger(stored, "\\Page1", "OilMaxOilDev"));
+        TSettingsStore(Window->StoreRoots()).ReadInteger(stored, "\\Page1", "OilMaxOilDev"));
 }
 
 } // namespace

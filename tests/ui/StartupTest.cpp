@@ -1,6 +1,6 @@
 #include "tests/support/WindowTestSupport.h"
 
-#include "settings/RegRoutines.h"
+#include "settings/SettingsStore.h"
 #include "settings/SettingsTree.h"
 #include "texts/Language.h"
 #include "ui/LanguagePage.h"
@@ -23,14 +23,14 @@ TEST_F(WindowTest, FreshUserIsSeededAndSeesTheStartPageInEnglish) {
 
     EXPECT_TRUE(Recorded.Shown.isEmpty());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->PageControl1->currentIndex(), StartPageIndex);
+    EXPECT_EQ(window->PageTabs->currentIndex(), StartPageIndex);
     EXPECT_EQ(TabCaptions(*window),
               (QStringList{"Start", "Cooler selection", "Capacity calculation", "Dimensions",
                            "Language"}));
-    EXPECT_TRUE(window->LanguagePage->rbEnglish->isChecked());
+    EXPECT_TRUE(window->LanguagePage->EnglishButton->isChecked());
     EXPECT_EQ(window->IniFilePath, QStringLiteral(AIRCOOLER_SHIPPED_DATA_DIR "/IniFiles/"));
     int32_t storedLanguage = -1;
-    EXPECT_TRUE(TRegRoutines(window->StoreRoots()).GetTextNo(storedLanguage));
+    EXPECT_TRUE(TSettingsStore(window->StoreRoots()).GetTextNo(storedLanguage));
     EXPECT_EQ(storedLanguage, ENGLISH);
 }
 
@@ -38,10 +38,10 @@ TEST_F(WindowTest, FirstEnglishStartMarksTheAcceleratorsOfTheWorkedExample) {
     auto window = StartWindow();
 
     EXPECT_EQ(TopLevelCaptions(*window), (QStringList{"&File", "&About"}));
-    EXPECT_EQ(Captions(window->mmFile),
+    EXPECT_EQ(Captions(window->FileMenu),
               (QStringList{"&Cooler selection", "C&apacity calculation", "&Dimensions", "-",
                            "&Language", "-", "&Printer", "-", "&Exit"}));
-    EXPECT_EQ(Captions(window->mmAbout), (QStringList{"&Version", "-"}));
+    EXPECT_EQ(Captions(window->HelpMenu), (QStringList{"&Version", "-"}));
 }
 
 class FailedStart;
@@ -71,7 +71,7 @@ TEST_P(FailedStart, EndsWithItsMessageAndNeverShowsTheWindow) {
 
     auto window = StartWindow();
 
-    EXPECT_TRUE(window->MustCloseFLG);
+    EXPECT_TRUE(window->MustClose);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(Recorded.Texts(), GetParam().Messages);
     EXPECT_EQ(window->TheLanguage, nullptr); // the steps that need the store were skipped
@@ -128,7 +128,7 @@ TEST_P(StoredLanguage, SelectsItsButtonAndStoresThatButtonsLanguage) {
 
     EXPECT_TRUE(window->LanguagePage->findChild<QRadioButton*>(GetParam().Button)->isChecked());
     int32_t stored = -1;
-    EXPECT_TRUE(TRegRoutines(window->StoreRoots()).GetTextNo(stored));
+    EXPECT_TRUE(TSettingsStore(window->StoreRoots()).GetTextNo(stored));
     EXPECT_EQ(stored, GetParam().StoredAfterStart);
     EXPECT_EQ(window->TheLanguage->GetLanguageType(), GetParam().StoredAfterStart);
 }
@@ -149,8 +149,8 @@ public:
     explicit RecordingSelectionHooks(QStringList& Log) : Log(Log) {}
     void StoreInputs() override { Log.append("store"); }
     void RestoreInputs() override { Log.append("restore"); }
-    void ClearOnNewCoolerType(bool ClearAllFLG) override {
-        Log.append(ClearAllFLG ? "clear all" : "clear");
+    void ClearOnNewCoolerType(bool ClearAll) override {
+        Log.append(ClearAll ? "clear all" : "clear");
     }
     void LoadFixedTempMode() override { Log.append("load mode"); }
     void TakeRequiredCooling(const QString& Text, int HeatUnit) override {
@@ -172,19 +172,19 @@ private:
 
 TEST_F(WindowTest, StartUpClearsTheSelectionPageThenRestoresItsMode) {
     QStringList log;
-    auto window = StartWindow([&](TfKylvane& w) {
+    auto window = StartWindow([&](TMainWindow& w) {
         w.SetSelectionPageHooks(std::make_unique<RecordingSelectionHooks>(log));
     });
 
     EXPECT_EQ(log, (QStringList{"clear all", "load mode"}));
-    EXPECT_FALSE(window->mmPrint->isEnabled());
-    EXPECT_FALSE(window->PrinterEnableFLG);
+    EXPECT_FALSE(window->PrintMenuItem->isEnabled());
+    EXPECT_FALSE(window->PrintingAllowed);
 }
 
 TEST_F(WindowTest, FailedStartUpLeavesTheSelectionPageAlone) {
     QFile::remove(Roots.MachineFile);
     QStringList log;
-    auto window = StartWindow([&](TfKylvane& w) {
+    auto window = StartWindow([&](TMainWindow& w) {
         w.SetSelectionPageHooks(std::make_unique<RecordingSelectionHooks>(log));
     });
 

@@ -24,21 +24,21 @@ TEST_F(WindowTest, USEditionOffersEnglishAndSpanishInItsOwnGroupLayout) {
         if (!entry.Button->isHidden())
             offered.append(entry.Button->objectName());
     EXPECT_EQ(offered, (QStringList{"rbEnglish", "rbSpanish"}));
-    EXPECT_EQ(page.gbLanguage->geometry().topLeft(), QPoint(232, 258));
-    EXPECT_EQ(page.gbLanguage->width(), 441);
-    EXPECT_EQ(page.rbEnglish->geometry().topLeft(), QPoint(32, 40));
-    EXPECT_EQ(page.rbSpanish->geometry().topLeft(), QPoint(256, 40));
-    EXPECT_EQ(page.rbSpanish->width(), 161);
+    EXPECT_EQ(page.LanguageGroup->geometry().topLeft(), QPoint(232, 258));
+    EXPECT_EQ(page.LanguageGroup->width(), 441);
+    EXPECT_EQ(page.EnglishButton->geometry().topLeft(), QPoint(32, 40));
+    EXPECT_EQ(page.SpanishButton->geometry().topLeft(), QPoint(256, 40));
+    EXPECT_EQ(page.SpanishButton->width(), 161);
 }
 
 TEST_F(WindowTest, USEditionHidesTheProtectionLineAndTheThreadNote) {
     auto window = StartWindow();
-    window->LanguagePage->rbSpanish->click();
+    window->LanguagePage->SpanishButton->click();
 
-    EXPECT_TRUE(window->SelectionPage->lbProtectionStdCoolerText->isHidden());
-    EXPECT_TRUE(window->SelectionPage->lbProtectionStdCoolerValue->isHidden());
-    EXPECT_EQ(window->DimensionsPage->lbDimensionText1->text(), "");
-    EXPECT_EQ(window->DimensionsPage->gbDimensionData->title(), "Datos técnicos");
+    EXPECT_TRUE(window->SelectionPage->ProtectionCaption->isHidden());
+    EXPECT_TRUE(window->SelectionPage->ProtectionValue->isHidden());
+    EXPECT_EQ(window->DimensionsPage->DimensionNote1->text(), "");
+    EXPECT_EQ(window->DimensionsPage->DimensionDataGroup->title(), "Datos técnicos");
 }
 
 } // namespace

@@ -164,7 +164,7 @@ TEST(StringToFloat, RefusesAThousandsSeparatorWithoutTheWordsForItsReadings) {
 }
 
 TEST_P(UnderEachSeparator, DeciPointToDeciComaMakesEverySignRegional) {
-    EXPECT_EQ(TUnitConv::DeciPointToDeciComa("1,2.3 a"), Localised("1.2.3 a"));
+    EXPECT_EQ(TUnitConv::DecimalPointToComma("1,2.3 a"), Localised("1.2.3 a"));
 }
 
 TEST_P(UnderEachSeparator, FixedPointWriting) {

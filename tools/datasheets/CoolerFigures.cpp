@@ -25,7 +25,7 @@ QString ThreadFor(double MaxFlow) {
 
 } // namespace
 
-TCoolerFigures FiguresOf(const TTableValue& Values, TCoolerType Series) {
+TCoolerFigures FiguresOf(const ModelRecordValues& Values, TCoolerType Series) {
     using namespace Catalogue;
     const double area = Values[CoolArea];
     const double power = Values[MotorPower];
@@ -39,15 +39,15 @@ TCoolerFigures FiguresOf(const TTableValue& Values, TCoolerType Series) {
     f.FanDiameter = Values[FanDia];
     f.ShroudDepth = Rounded(0.2 * f.FanDiameter + 40.0);
     switch (Series) {
-    case AC_Cooler:
+    case AcMotorSeries:
         f.DriveLength = Rounded(130.0 + 110.0 * std::pow(power, 0.35));
         f.DriveDiameter = Rounded(110.0 + 60.0 * std::pow(power, 0.35));
         break;
-    case DC_Cooler:
+    case DcMotorSeries:
         f.DriveLength = Rounded(90.0 + 200.0 * power);
         f.DriveDiameter = Rounded(70.0 + 80.0 * power);
         break;
-    case Cooler_System:
+    case HydraulicMotorSeries:
         f.DriveLength = Rounded(100.0 + 10.0 * power);
         f.DriveDiameter = Rounded(80.0 + 5.0 * power);
         break;

@@ -38,7 +38,8 @@ int BoltFor(double HoleDiameter) {
 }
 
 QString PowerHeading(TCoolerType Series) {
-    return Series == Cooler_System ? QStringLiteral("Fan power kW") : QStringLiteral("Motor kW");
+    return Series == HydraulicMotorSeries ? QStringLiteral("Fan power kW")
+                                          : QStringLiteral("Motor kW");
 }
 
 class TDrawing {
@@ -144,7 +145,7 @@ void ModelTable(TSheetPainter& S, TCoolerType Series, const QList<TSheetModel>& 
     S.Line(158, Top + 1.5, 287, Top + 1.5);
     double y = Top + 6;
     for (const TSheetModel& model : Models) {
-        const TTableValue& v = model.Values;
+        const ModelRecordValues& v = model.Values;
         const std::array<QString, 6> cells{model.Name,
                                            Figure(v[MotorPower], 2),
                                            Figure(v[AirFlow], 2),
@@ -160,7 +161,7 @@ void ModelTable(TSheetPainter& S, TCoolerType Series, const QList<TSheetModel>& 
 void TitleBlock(TSheetPainter& S, TCoolerType Series, const QList<TSheetModel>& Models,
                 const TCoolerFigures& F, int Scale, const QString& DrawingName) {
     using namespace Catalogue;
-    const TTableValue& v = Models.first().Values;
+    const ModelRecordValues& v = Models.first().Values;
     S.SetPen(0.5);
     S.Rect(158, 164, 129, 36);
     S.Line(158, 176, 287, 176);

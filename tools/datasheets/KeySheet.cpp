@@ -28,7 +28,7 @@ struct TSeriesKey {
 
 TSeriesKey KeyOf(TCoolerType Series) {
     switch (Series) {
-    case AC_Cooler:
+    case AcMotorSeries:
         return {QStringLiteral("Air-oil coolers with A.C. motor"),
                 {{QStringLiteral("KVAM"),
                   QStringLiteral("Series: air-oil cooler, fan driven by a three-phase A.C. motor")},
@@ -38,7 +38,7 @@ TSeriesKey KeyOf(TCoolerType Series) {
                   QStringLiteral("Frame: A sizes 100-250 and B sizes 300-400 with a 4-pole motor; "
                                  "C sizes 500-900 with a 6-pole motor")}},
                 QStringLiteral(" -")};
-    case DC_Cooler:
+    case DcMotorSeries:
         return {QStringLiteral("Air-oil coolers with D.C. motor"),
                 {{QStringLiteral("KVDM"),
                   QStringLiteral("Series: air-oil cooler, fan driven by a 12 V or 24 V D.C. "
@@ -46,7 +46,7 @@ TSeriesKey KeyOf(TCoolerType Series) {
                  {QStringLiteral("200"),
                   QStringLiteral("Size 100 to 350: grows with the cooling area and the fan")}},
                 QStringLiteral(" ")};
-    case Cooler_System:
+    case HydraulicMotorSeries:
         return {QStringLiteral("Air-oil coolers with hydraulic motor"),
                 {{QStringLiteral("KVHM"),
                   QStringLiteral("Series: air-oil cooler, fan driven by a hydraulic motor")},
@@ -120,8 +120,9 @@ void ModelList(TSheetPainter& S, TCoolerType Series, const QList<TSheetModel>& M
     const std::array<QString, 6> headings{QStringLiteral("Model"),
                                           QStringLiteral("Catalogue name"),
                                           QStringLiteral("Drawing"),
-                                          Series == Cooler_System ? QStringLiteral("Fan power kW")
-                                                                  : QStringLiteral("Motor kW"),
+                                          Series == HydraulicMotorSeries
+                                              ? QStringLiteral("Fan power kW")
+                                              : QStringLiteral("Motor kW"),
                                           QStringLiteral("Weight kg"),
                                           QStringLiteral("Air m³/s")};
     S.SetPen(0.3);
@@ -131,7 +132,7 @@ void ModelList(TSheetPainter& S, TCoolerType Series, const QList<TSheetModel>& M
     S.Line(20, Top + 2, 190, Top + 2);
     double y = Top + 8;
     for (qsizetype i = 0; i < Models.size(); ++i) {
-        const TTableValue& v = Models[i].Values;
+        const ModelRecordValues& v = Models[i].Values;
         const std::array<QString, 6> cells{Models[i].Name,       Models[i].Section,
                                            DrawingNames[i],      Figure(v[MotorPower], 2),
                                            Figure(v[Weight], 0), Figure(v[AirFlow], 2)};

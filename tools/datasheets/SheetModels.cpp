@@ -1,14 +1,14 @@
 #include "tools/datasheets/SheetModels.h"
 
+#include "engine/CatalogueNames.h"
 #include "engine/CoolerCatalogue.h"
 #include "engine/ModelLists.h"
-#include "engine/VerDep.h"
 
 QList<TSheetModel> ReadSeriesModels(TCoolerType Series, const QString& IniFilePath) {
     QStringList names;
     QStringList sections;
     FillSeriesModelList(Series, QStringLiteral("rpm"), names, sections);
-    const TVerDep verDep;
+    const TCatalogueNames verDep;
     QList<TSheetModel> models;
     for (qsizetype i = 0; i < names.size(); ++i) {
         models.append({names[i], sections[i],
@@ -20,11 +20,11 @@ QList<TSheetModel> ReadSeriesModels(TCoolerType Series, const QString& IniFilePa
 
 QString SeriesName(TCoolerType Series) {
     switch (Series) {
-    case AC_Cooler:
+    case AcMotorSeries:
         return QStringLiteral("KVAM");
-    case DC_Cooler:
+    case DcMotorSeries:
         return QStringLiteral("KVDM");
-    case Cooler_System:
+    case HydraulicMotorSeries:
         return QStringLiteral("KVHM");
     default:
         return QStringLiteral("KVCS");

@@ -4,12 +4,12 @@
 //
 // Usage: aircooler-datasheets CATALOGUE_DIR OUTPUT_DIR
 //
-// Drawing file names follow the program's rule for them (TVerDep::ChangeToImageFileName), so
-// models that the rule gives one name share one drawing. Writes OUTPUT_DIR/datasheets.stamp
+// Drawing file names follow the program's rule for them (TCatalogueNames::ChangeToImageFileName),
+// so models that the rule gives one name share one drawing. Writes OUTPUT_DIR/datasheets.stamp
 // last, so a build knows that every sheet is there.
 
 #include "core/ConvertError.h"
-#include "engine/VerDep.h"
+#include "engine/CatalogueNames.h"
 #include "tools/datasheets/DrawingSheet.h"
 #include "tools/datasheets/KeySheet.h"
 #include "tools/datasheets/SheetModels.h"
@@ -28,14 +28,14 @@ struct TSeriesFiles {
     const char* KeySheet;
 };
 
-constexpr TSeriesFiles AllSeries[] = {{AC_Cooler, "VAM_key.pdf"},
-                                      {DC_Cooler, "VDM_key.pdf"},
-                                      {Cooler_System, "VHM_key.pdf"},
-                                      {VCS_Cooler, "VCS_key.pdf"}};
+constexpr TSeriesFiles AllSeries[] = {{AcMotorSeries, "VAM_key.pdf"},
+                                      {DcMotorSeries, "VDM_key.pdf"},
+                                      {HydraulicMotorSeries, "VHM_key.pdf"},
+                                      {CoolingSystemSeries, "VCS_key.pdf"}};
 
 bool WriteSeries(const TSeriesFiles& Files, const QString& CatalogueDir, const QDir& Output) {
     const QList<TSheetModel> models = ReadSeriesModels(Files.Series, CatalogueDir);
-    const TVerDep names;
+    const TCatalogueNames names;
     QStringList drawingNames;
     // The models of each drawing, in list order.
     QMap<QString, QList<TSheetModel>> drawings;

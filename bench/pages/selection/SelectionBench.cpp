@@ -1,11 +1,11 @@
 // The user's wait on "Calculate New Cooler", data files read included, and the choice of a
 // cooling system on its own.
 #include "core/MessageService.h"
+#include "engine/CatalogueNames.h"
 #include "engine/CoolerCatalogue.h"
 #include "engine/ModelLists.h"
 #include "engine/OilGrade.h"
 #include "engine/Sizing.h"
-#include "engine/VerDep.h"
 #include "pages/selection/HeadlessSelectionView.h"
 #include "pages/selection/SelectionController.h"
 #include "pages/selection/SelectionTexts.h"
@@ -33,8 +33,8 @@ const TOperatingPoint Points[] = {
 void TypeInto(THeadlessSelectionView& view, TSelectionController& controller, TSelectionEntry entry,
               float value) {
     view.SetEntryText(entry, FormatFixed(value, 10, 1));
-    controller.EntryChange(entry);
-    controller.EntryExit(entry);
+    controller.OnEntryChanged(entry);
+    controller.OnEntryLeft(entry);
 }
 
 void CalculateNewCooler(benchmark::State& state) {
@@ -49,7 +49,7 @@ void CalculateNewCooler(benchmark::State& state) {
     ApplySelectionTexts(view);
     controller.InitialisePage();
     view.SetSelectedSeries(series);
-    controller.SeriesClick(series);
+    controller.OnSeriesPicked(series);
     const TOperatingPoint& point = Points[series];
     TypeInto(view, controller, TSelectionEntry::OilFlow, point.Flow);
     TypeInto(view, controller, TSelectionEntry::MaxTemp, point.MaxOilTemp);
@@ -58,7 +58,7 @@ void CalculateNewCooler(benchmark::State& state) {
     TypeInto(view, controller, TSelectionEntry::HeatDiss, point.Heat);
 
     for (auto _ : state) {
-        controller.btCalcNewCoolerClick();
+        controller.CalculateNewCooler();
         benchmark::DoNotOptimize(view.GridRows);
     }
     if (!view.GridShown || !messages.Shown.isEmpty())
@@ -66,12 +66,12 @@ void CalculateNewCooler(benchmark::State& state) {
 }
 BENCHMARK(CalculateNewCooler)
     ->ArgName("series")
-    ->DenseRange(AC_Cooler, VCS_Cooler)
+    ->DenseRange(AcMotorSeries, CoolingSystemSeries)
     ->Unit(benchmark::kMillisecond);
 
 void ChooseCoolingSystem(benchmark::State& state) {
     OperatingPoint point;
-    point.Series = VCS_Cooler;
+    point.Series = CoolingSystemSeries;
     point.OilFlow = 60;
     point.MaxInletOilTemp = 65;
     point.AirTemp = 35;
@@ -79,15 +79,15 @@ void ChooseCoolingSystem(benchmark::State& state) {
     QStringList names;
     QStringList sections;
     TDimensionVCS().FillComboBoxDim(QString(), names, sections);
-    const TVerDep files;
+    const TCatalogueNames files;
     const OilGrade oil = OilGrade::Read(QStringLiteral("ISO_VG_46"), IniFilePath);
 
     for (auto _ : state) {
         QList<ModelRecord> models;
         for (const QString& section : sections)
-            models.append(ReadModelRecord(files.ChangeToSectionName(section, VCS_Cooler),
+            models.append(ReadModelRecord(files.ChangeToSectionName(section, CoolingSystemSeries),
                                           IniFilePath,
-                                          files.ChangeToCoolerIniFilename(VCS_Cooler)));
+                                          files.ChangeToCoolerIniFilename(CoolingSystemSeries)));
         benchmark::DoNotOptimize(Size(point, models, oil));
     }
 }

@@ -47,20 +47,20 @@ TEST_P(DimensionsSeries, ShowsItsModelsNotesButtonsAndData) {
 
 INSTANTIATE_TEST_SUITE_P(
     Series, DimensionsSeries,
-    testing::Values(TSeriesCase{AC_Cooler, 12, "KVAM 100-A", "Motor capacity  0.090 kW", false,
+    testing::Values(TSeriesCase{AcMotorSeries, 12, "KVAM 100-A", "Motor capacity  0.090 kW", false,
                                 "in front of and behind the cooler."},
-                    TSeriesCase{DC_Cooler, 8, "KVDM 100", "Motor capacity  0.060 kW", false,
+                    TSeriesCase{DcMotorSeries, 8, "KVDM 100", "Motor capacity  0.060 kW", false,
                                 "in front of and behind the cooler."},
-                    TSeriesCase{Cooler_System, 18, "KVHM 200-1500 rpm",
+                    TSeriesCase{HydraulicMotorSeries, 18, "KVHM 200-1500 rpm",
                                 "Fan power required  0.040 kW", true, "hydraulic note"},
-                    TSeriesCase{VCS_Cooler, 19, "KVCS 150-D-A", "Motor capacity  0.25 kW", false,
-                                "in front of and behind the cooler."}),
+                    TSeriesCase{CoolingSystemSeries, 19, "KVCS 150-D-A", "Motor capacity  0.25 kW",
+                                false, "in front of and behind the cooler."}),
     [](const auto& info) { return std::to_string(info.param.Series); });
 
 TEST_F(DimensionsPageTest, PickedModelShowsItsFourLines) {
-    Controller.ShowDimensionSeries(DC_Cooler);
+    Controller.ShowDimensionSeries(DcMotorSeries);
     View.SetModelIndex(7);
-    Controller.cbDimensionChange();
+    Controller.OnDimensionModelPicked();
     EXPECT_EQ(View.Lines,
               (std::array<QString, 4>{"Motor capacity  0.41 kW", "Weight  22 kg",
                                       "Cooling area  0.19 m²", "Oil volume  1.34 liter"}));
@@ -77,9 +77,9 @@ class DimensionsEnergyUnit : public DimensionsPageTest,
 
 TEST_P(DimensionsEnergyUnit, FormatsThePowerLine) {
     View.EnergyUnit = GetParam().Unit;
-    Controller.ShowDimensionSeries(AC_Cooler);
+    Controller.ShowDimensionSeries(AcMotorSeries);
     View.SetModelIndex(11); // KVAM 900-C, 11 kW
-    Controller.cbDimensionChange();
+    Controller.OnDimensionModelPicked();
     EXPECT_EQ(View.LineText(TDimensionLine::EnginPower), GetParam().PowerLine);
 }
 
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Units, DimensionsEnergyUnit,
 TEST_F(DimensionsPageTest, USEditionGivesThePowerInHorsepowerAndTheWeightInPounds) {
     View.ProgramEdition = TEdition::US;
     View.EnergyUnit = 0;
-    Controller.ShowDimensionSeries(AC_Cooler);
+    Controller.ShowDimensionSeries(AcMotorSeries);
     EXPECT_EQ(View.LineText(TDimensionLine::EnginPower), "Motor capacity  0.12 HP");
     EXPECT_EQ(View.LineText(TDimensionLine::Weight), "Weight  37 lb");
 }
@@ -108,29 +108,29 @@ protected:
 
 TEST_F(DimensionsFixturePage, WithoutAnOilGradeTheDataAreReadForIsoVg22) {
     View.OilGrade.clear();
-    Controller.ShowDimensionSeries(AC_Cooler);
+    Controller.ShowDimensionSeries(AcMotorSeries);
     EXPECT_TRUE(Recorded.Shown.isEmpty()) << Recorded.Texts().join('\n').toStdString();
     EXPECT_EQ(View.LineText(TDimensionLine::Weight), "Weight  17 kg");
 
     View.OilGrade = QStringLiteral("ISO VG 46");
-    Controller.cbDimensionChange();
+    Controller.OnDimensionModelPicked();
     EXPECT_EQ(
         Recorded.Texts(),
         QStringList{"'' is not a valid floating point value for CoeffA (IsoOils.ini [ISO_VG_46])"});
 }
 
 TEST_F(DimensionsFixturePage, ModelWhoseDataDoNotReadShowsTheErrorAndNoOtherModelsLines) {
-    Controller.ShowDimensionSeries(AC_Cooler);
+    Controller.ShowDimensionSeries(AcMotorSeries);
     ASSERT_FALSE(View.LineText(TDimensionLine::Weight).isEmpty());
     View.SetModelIndex(1);
-    Controller.cbDimensionChange();
+    Controller.OnDimensionModelPicked();
     EXPECT_EQ(Recorded.Texts(), QStringList{"'heavy' is not a valid floating point value for "
                                             "Weight (CnfAcEur.ini [VAM2_150_4_A])"});
     EXPECT_EQ(View.Lines, (std::array<QString, 4>{}));
 }
 
 TEST_F(DimensionsPageTest, RefreshWithoutAllChangesNothing) {
-    Controller.ShowDimensionSeries(DC_Cooler);
+    Controller.ShowDimensionSeries(DcMotorSeries);
     const auto before = View.Lines;
     View.SetModelIndex(5);
     Controller.RefreshScreenData(5, false);
@@ -160,23 +160,24 @@ TEST_P(DimensionsRestore, SelectsTheStoredModelAndShowsItsData) {
     // The lines are those of the restored model, not of the first.
     View.SetModelIndex(c.Shown);
     const auto restored = View.Lines;
-    Controller.cbDimensionChange();
+    Controller.OnDimensionModelPicked();
     EXPECT_EQ(View.Lines, restored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, DimensionsRestore,
-                         testing::Values(TRestoreCase{DC_Cooler, 30, 7, "KVDM 350"},
-                                         TRestoreCase{DC_Cooler, -4, 0, "KVDM 100"},
-                                         TRestoreCase{Cooler_System, 3, 3, "KVHM 250-2000 rpm"},
-                                         TRestoreCase{VCS_Cooler, 18, 18, "KVCS 800-A-A"}),
+                         testing::Values(TRestoreCase{DcMotorSeries, 30, 7, "KVDM 350"},
+                                         TRestoreCase{DcMotorSeries, -4, 0, "KVDM 100"},
+                                         TRestoreCase{HydraulicMotorSeries, 3, 3,
+                                                      "KVHM 250-2000 rpm"},
+                                         TRestoreCase{CoolingSystemSeries, 18, 18, "KVCS 800-A-A"}),
                          [](const auto& info) {
                              return std::to_string(info.param.Series) + "_" +
                                     std::to_string(info.index);
                          });
 
 TEST_F(DimensionsPageTest, RestoringTheSeriesShownKeepsItsListAndPicksTheStoredModel) {
-    Controller.ShowDimensionSeries(DC_Cooler);
-    Settings.Series = DC_Cooler;
+    Controller.ShowDimensionSeries(DcMotorSeries);
+    Settings.Series = DcMotorSeries;
     Settings.Model = 2;
     Controller.RestoreInputs();
     EXPECT_EQ(View.Index, 2);
@@ -184,16 +185,16 @@ TEST_F(DimensionsPageTest, RestoringTheSeriesShownKeepsItsListAndPicksTheStoredM
 }
 
 TEST_F(DimensionsPageTest, LeavingThePageStoresSeriesAndModel) {
-    Controller.ShowDimensionSeries(Cooler_System);
+    Controller.ShowDimensionSeries(HydraulicMotorSeries);
     View.SetModelIndex(5);
     Controller.StoreInputs();
-    EXPECT_EQ(Settings.Series, Cooler_System);
+    EXPECT_EQ(Settings.Series, HydraulicMotorSeries);
     EXPECT_EQ(Settings.Model, 5);
 }
 
 TEST_F(DimensionsPageTest, MotorDataButtonShowsTheWindow) {
-    Controller.ShowDimensionSeries(Cooler_System);
-    Controller.btVhmMotorDataClick();
+    Controller.ShowDimensionSeries(HydraulicMotorSeries);
+    Controller.ShowHydraulicMotorData();
     EXPECT_EQ(View.MotorDataShown, 1);
 }
 
@@ -225,12 +226,12 @@ class DimensionsDataFault : public DimensionsDamagedData,
 TEST_P(DimensionsDataFault, IsToldAndNoLinesStay) {
     const TPageFaultCase& c = GetParam();
     ASSERT_TRUE(c.Damage(Path));
-    Controller.ShowDimensionSeries(AC_Cooler);
+    Controller.ShowDimensionSeries(AcMotorSeries);
     EXPECT_EQ(Recorded.Shown, (QList<TShownMessage>{
                                   {TMessageKind::Error, QString::fromUtf8(c.Message).arg(Path)}}));
     EXPECT_EQ(View.Lines, (std::array<QString, 4>{}));
     // Picking the model again reads it again, and the user is told again.
-    Controller.cbDimensionChange();
+    Controller.OnDimensionModelPicked();
     EXPECT_EQ(Recorded.Shown.size(), 2);
 }
 
@@ -286,8 +287,8 @@ TEST_P(DimensionsMotorData, WindowSaysWhatIsWrongWithTheFile) {
         file.write(c.Bytes);
         file.close();
     }
-    Controller.ShowDimensionSeries(Cooler_System);
-    Controller.btVhmMotorDataClick();
+    Controller.ShowDimensionSeries(HydraulicMotorSeries);
+    Controller.ShowHydraulicMotorData();
     EXPECT_EQ(View.MotorDataShown, 1);
     EXPECT_EQ(View.MotorData.Fault, QString::fromUtf8(c.Fault).arg(Path));
     EXPECT_EQ(View.MotorData.Rows.size(), MotorDataHeadingRows + c.Variants);
@@ -329,19 +330,19 @@ protected:
 };
 
 TEST_F(DimensionsDataSheets, HydraulicMotorSpeedsOfOneSizeShareTheirDrawing) {
-    Controller.ShowDimensionSeries(Cooler_System);
+    Controller.ShowDimensionSeries(HydraulicMotorSeries);
     EXPECT_EQ(Controller.DrawingFileName(8), Dir.filePath("VHM_400.pdf"));
     EXPECT_EQ(Controller.DrawingFileName(9), Dir.filePath("VHM_400.pdf"));
     EXPECT_EQ(Controller.DrawingFileName(18), QString());
-    Controller.ShowDimensionSeries(VCS_Cooler);
+    Controller.ShowDimensionSeries(CoolingSystemSeries);
     EXPECT_EQ(Controller.DrawingFileName(0), Dir.filePath("VCS2_150_4_D_A.pdf"));
 }
 
 TEST_F(DimensionsDataSheets, ExistingDrawingIsHandedToTheDesktop) {
     Put("VDM_250.pdf");
-    Controller.ShowDimensionSeries(DC_Cooler);
+    Controller.ShowDimensionSeries(DcMotorSeries);
     View.SetModelIndex(5);
-    Controller.btPdfFileClick();
+    Controller.ShowDataSheet();
     EXPECT_EQ(View.OpenedDocuments, QStringList{Dir.filePath("VDM_250.pdf")});
     EXPECT_TRUE(Recorded.Shown.isEmpty());
 }
@@ -366,9 +367,9 @@ TEST_P(DataSheetFailure, SaysPdfReadingError) {
         ASSERT_TRUE(QDir(Dir.path()).mkdir("VAM_key.pdf"));
     }
     View.DesktopAccepts = c.DesktopAccepts;
-    Controller.ShowDimensionSeries(AC_Cooler);
+    Controller.ShowDimensionSeries(AcMotorSeries);
     const auto lines = View.Lines;
-    Controller.btCodeKeyClick();
+    Controller.ShowOrderingKey();
     EXPECT_EQ(Recorded.Shown,
               (QList<TShownMessage>{{TMessageKind::Error, QStringLiteral("PDF reading ERROR!")}}));
     EXPECT_EQ(View.OpenedDocuments.size(), c.HandedOver);
@@ -394,14 +395,16 @@ TEST_P(OrderingKey, NamesTheSeriesSheet) {
     EXPECT_EQ(Controller.CodeKeyFileName(), Dir.filePath(GetParam().File));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Series, OrderingKey,
-    testing::Values(TKeyCase{AC_Cooler, "VAM_key.pdf"}, TKeyCase{DC_Cooler, "VDM_key.pdf"},
-                    TKeyCase{Cooler_System, "VHM_key.pdf"}, TKeyCase{VCS_Cooler, "VCS_key.pdf"},
-                    TKeyCase{std::nullopt, "VCS_key.pdf"}),
-    [](const auto& info) {
-        return info.param.Series ? std::string(info.param.File).substr(0, 3) : std::string("None");
-    });
+INSTANTIATE_TEST_SUITE_P(Series, OrderingKey,
+                         testing::Values(TKeyCase{AcMotorSeries, "VAM_key.pdf"},
+                                         TKeyCase{DcMotorSeries, "VDM_key.pdf"},
+                                         TKeyCase{HydraulicMotorSeries, "VHM_key.pdf"},
+                                         TKeyCase{CoolingSystemSeries, "VCS_key.pdf"},
+                                         TKeyCase{std::nullopt, "VCS_key.pdf"}),
+                         [](const auto& info) {
+                             return info.param.Series ? std::string(info.param.File).substr(0, 3)
+                                                      : std::string("None");
+                         });
 
 // Every model of every series has its drawing in the build's data, and every series its key.
 TEST(BuiltDataSheets, EveryModelHasItsDrawingAndEverySeriesItsKey) {
@@ -411,7 +414,8 @@ TEST(BuiltDataSheets, EveryModelHasItsDrawingAndEverySeriesItsKey) {
     TRecordingMessages recorded;
     TDimensionsController controller(view, settings, recorded);
     int drawings = 0;
-    for (TCoolerType series : {AC_Cooler, DC_Cooler, Cooler_System, VCS_Cooler}) {
+    for (TCoolerType series :
+         {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries, CoolingSystemSeries}) {
         controller.ShowDimensionSeries(series);
         for (int model = 0; model < view.ModelItems.size(); ++model) {
             QFile drawing(controller.DrawingFileName(model));

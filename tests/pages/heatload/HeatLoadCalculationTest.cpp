@@ -4,25 +4,25 @@ namespace {
 
 TEST_F(HeatLoadPage, MeasuredRiseGivesTheRequiredCoolingAndHandsItOver) {
     TypeExample();
-    Controller.btCalculateHeatDissiClick();
+    Controller.CalculateHeatLoad();
 
     EXPECT_TRUE(Shown.Shown.isEmpty()) << Shown.Texts().join(" | ").toStdString();
     EXPECT_EQ(Text(E::Result), "6.17");
     EXPECT_EQ(View.HandedOver, QStringList{"6.17"});
-    EXPECT_EQ(View.HandedOverUnits, QList<int>{Ord(THeatDissi::kW)});
+    EXPECT_EQ(View.HandedOverUnits, QList<int>{Ord(THeatFlow::kW)});
     ASSERT_TRUE(Controller.CalculatedkW());
     EXPECT_FLOAT_EQ(*Controller.CalculatedkW(), 6.1706667f);
 
-    PickUnit(E::Result, Ord(THeatDissi::W));
+    PickUnit(E::Result, Ord(THeatFlow::W));
     EXPECT_EQ(Text(E::Result), "6171");
     EXPECT_EQ(View.HandedOver, (QStringList{"6.17", "6171"}));
-    EXPECT_EQ(View.HandedOverUnits.last(), Ord(THeatDissi::W));
-    EXPECT_EQ(Controller.Fields().UnitlResultHeatDissi, Ord(THeatDissi::W));
+    EXPECT_EQ(View.HandedOverUnits.last(), Ord(THeatFlow::W));
+    EXPECT_EQ(Controller.Fields().UnitlResultHeatDissi, Ord(THeatFlow::W));
 }
 
 struct TResultUnitCase {
     const char* Name;
-    THeatDissi Unit;
+    THeatFlow Unit;
     const char* Shown;
 };
 
@@ -31,18 +31,18 @@ class ResultUnit : public HeatLoadPage, public testing::WithParamInterface<TResu
 TEST_P(ResultUnit, PickedBeforeCalculatingShowsTheResultInIt) {
     PickUnit(E::Result, Ord(GetParam().Unit));
     TypeExample();
-    Controller.btCalculateHeatDissiClick();
+    Controller.CalculateHeatLoad();
     EXPECT_EQ(Text(E::Result), GetParam().Shown);
     EXPECT_EQ(View.HandedOver.last(), GetParam().Shown);
     EXPECT_FLOAT_EQ(*Controller.CalculatedkW(), 6.1706667f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, ResultUnit,
-                         testing::Values(TResultUnitCase{"W", THeatDissi::W, "6171"},
-                                         TResultUnitCase{"kW", THeatDissi::kW, "6.17"},
-                                         TResultUnitCase{"kcal", THeatDissi::kcal_hr, "5309"},
-                                         TResultUnitCase{"Btu", THeatDissi::BTU_hr, "21054"},
-                                         TResultUnitCase{"HP", THeatDissi::HP, "8.27"}),
+                         testing::Values(TResultUnitCase{"W", THeatFlow::W, "6171"},
+                                         TResultUnitCase{"kW", THeatFlow::kW, "6.17"},
+                                         TResultUnitCase{"kcal", THeatFlow::kcal_hr, "5309"},
+                                         TResultUnitCase{"Btu", THeatFlow::BTU_hr, "21054"},
+                                         TResultUnitCase{"HP", THeatFlow::HP, "8.27"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(HeatLoadPage, ResultUnitChangeConvertsTheResultNotItsRoundedText) {
@@ -51,19 +51,19 @@ TEST_F(HeatLoadPage, ResultUnitChangeConvertsTheResultNotItsRoundedText) {
     Type(E::StartTemp, "20");
     Type(E::EndTemp, "21");
     Type(E::TimeInterval, "60");
-    Controller.btCalculateHeatDissiClick();
+    Controller.CalculateHeatLoad();
     ASSERT_EQ(Text(E::Result), "0.01");
     for (int round = 0; round < 3; ++round) {
-        PickUnit(E::Result, Ord(THeatDissi::W));
+        PickUnit(E::Result, Ord(THeatFlow::W));
         EXPECT_EQ(Text(E::Result), "5.14");
-        PickUnit(E::Result, Ord(THeatDissi::kW));
+        PickUnit(E::Result, Ord(THeatFlow::kW));
         EXPECT_EQ(Text(E::Result), "0.01");
     }
     EXPECT_EQ(View.HandedOver.mid(1, 2), (QStringList{"5.14", "0.01"}));
 }
 
 TEST_F(HeatLoadPage, ResultUnitChangeBeforeAnyCalculationHandsOverNothing) {
-    PickUnit(E::Result, Ord(THeatDissi::HP));
+    PickUnit(E::Result, Ord(THeatFlow::HP));
     EXPECT_EQ(Text(E::Result), "0.0");
     EXPECT_TRUE(View.HandedOver.isEmpty());
     EXPECT_TRUE(Shown.Shown.isEmpty());
@@ -91,7 +91,7 @@ TEST_P(Range, IsCheckedInBaseUnitsAndNamedByTheLastCheckThatFails) {
         Type(typed.Entry, QString::fromUtf8(typed.Text));
     }
     ASSERT_TRUE(Shown.Shown.isEmpty()) << Shown.Texts().join(" | ").toStdString();
-    Controller.btCalculateHeatDissiClick();
+    Controller.CalculateHeatLoad();
 
     if (QString(GetParam().Message).isEmpty()) {
         EXPECT_TRUE(Shown.Shown.isEmpty()) << Shown.Texts().join(" | ").toStdString();
@@ -103,8 +103,8 @@ TEST_P(Range, IsCheckedInBaseUnitsAndNamedByTheLastCheckThatFails) {
     EXPECT_TRUE(View.HandedOver.isEmpty());
 }
 
-constexpr int C = Ord(TTemp::C);
-constexpr int F = Ord(TTemp::F);
+constexpr int C = Ord(TTemperature::C);
+constexpr int F = Ord(TTemperature::F);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Range,
@@ -126,15 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
         TRangeCase{"TooDense",
                    {{E::Density, Ord(TDensity::kg_dm3), "2,5"}},
                    "Density Outside the range! (0 - 2)"},
-        TRangeCase{"SpecificHeatOfTwoPointOne",
-                   {{E::HeatCapa, Ord(THeatCapacitivity::KJ_Kg_K), "2,1"}},
-                   ""},
+        TRangeCase{
+            "SpecificHeatOfTwoPointOne", {{E::HeatCapa, Ord(THeatCapacity::KJ_Kg_K), "2,1"}}, ""},
         // The range named is the one the check accepts.
         TRangeCase{"SpecificHeatOfOnePointEight",
-                   {{E::HeatCapa, Ord(THeatCapacitivity::KJ_Kg_K), "1,8"}},
+                   {{E::HeatCapa, Ord(THeatCapacity::KJ_Kg_K), "1,8"}},
                    "Specific heat Outside the range! (1.8 - 2.1)"},
         TRangeCase{"SpecificHeatInBtuAboveTheRange",
-                   {{E::HeatCapa, Ord(THeatCapacitivity::BTU_lb_K), "0,6"}},
+                   {{E::HeatCapa, Ord(THeatCapacity::BTU_lb_K), "0,6"}},
                    "Specific heat Outside the range! (1.8 - 2.1)"},
         TRangeCase{"InitialTooCold",
                    {{E::StartTemp, C, "-31"}},
@@ -155,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(HeatLoadPage, InitialTemperatureLimitIsExactInFahrenheit) {
-    PickUnit(E::StartTemp, Ord(TTemp::F));
+    PickUnit(E::StartTemp, Ord(TTemperature::F));
     Type(E::StartTemp, "212");
     EXPECT_EQ(Controller.Fields().StartTemp, 100);
     Type(E::StartTemp, "213");
@@ -166,17 +165,17 @@ TEST_F(HeatLoadPage, CalculateFirstReadsTheEntryBeingTyped) {
     TypeExample();
     View.SetEntryText(E::TimeInterval, "60"); // typed, the focus still in the entry
     View.Focused = E::TimeInterval;
-    Controller.btCalculateHeatDissiClick();
+    Controller.CalculateHeatLoad();
     EXPECT_EQ(Text(E::Result), "3.09");
     EXPECT_FLOAT_EQ(Controller.Fields().TimeInterval, 60);
 }
 
 TEST_F(HeatLoadPage, CalculateWithAnUnreadableEntryBeingTypedStopsAtItsMessage) {
     TypeExample();
-    Controller.btCalculateHeatDissiClick();
+    Controller.CalculateHeatLoad();
     View.SetEntryText(E::EndTemp, "5O");
     View.Focused = E::EndTemp;
-    Controller.btCalculateHeatDissiClick();
+    Controller.CalculateHeatLoad();
     EXPECT_EQ(Shown.Texts(), QStringList{"Final oil temperature: 5O ?"});
     EXPECT_EQ(Text(E::EndTemp), "50");
     EXPECT_EQ(View.Focused, E::EndTemp);
@@ -186,9 +185,9 @@ TEST_F(HeatLoadPage, CalculateWithAnUnreadableEntryBeingTypedStopsAtItsMessage) 
 TEST_F(HeatLoadPage, TimeTooShortForSinglePrecisionShowsTheLargestCooling) {
     TypeExample();
     Type(E::TimeInterval, "1e-40");
-    for (THeatDissi unit : {THeatDissi::kW, THeatDissi::W, THeatDissi::BTU_hr}) {
+    for (THeatFlow unit : {THeatFlow::kW, THeatFlow::W, THeatFlow::BTU_hr}) {
         PickUnit(E::Result, Ord(unit));
-        Controller.btCalculateHeatDissiClick();
+        Controller.CalculateHeatLoad();
         EXPECT_EQ(Text(E::Result), "3.4028235E38");
     }
     EXPECT_TRUE(Shown.Shown.isEmpty());

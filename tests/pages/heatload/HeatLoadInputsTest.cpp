@@ -34,9 +34,9 @@ TEST_F(HeatLoadPage, TypedNumbersAreHeldInBaseUnitsAndRewrittenAsTyped) {
          52.84f / 0.2642f, "52,84"},
         {"PoundsPerCubicFoot", E::Density, Ord(TDensity::lb_ft3), '.', "55.56", &F::Density,
          55.56f / 62.43f, "55.56"},
-        {"HeatInBtu", E::HeatCapa, Ord(THeatCapacitivity::BTU_lb_K), '.', "0,5", &F::HeatCapa,
-         2.08f, "0.5"},
-        {"Fahrenheit", E::EndTemp, Ord(TTemp::F), '.', "68", &F::EndTemp, 20, "68"},
+        {"HeatInBtu", E::HeatCapa, Ord(THeatCapacity::BTU_lb_K), '.', "0,5", &F::HeatCapa, 2.08f,
+         "0.5"},
+        {"Fahrenheit", E::EndTemp, Ord(TTemperature::F), '.', "68", &F::EndTemp, 20, "68"},
         {"MinutesAsTyped", E::TimeInterval, 0, '.', "30,25", &F::TimeInterval, 30.25f, "30.25"},
     };
     for (const auto& c : cases) {
@@ -51,11 +51,11 @@ TEST_F(HeatLoadPage, TypedNumbersAreHeldInBaseUnitsAndRewrittenAsTyped) {
 }
 
 TEST_F(HeatLoadPage, UnitChangeShowsTheHeldValueInTheNewUnit) {
-    PickUnit(E::StartTemp, Ord(TTemp::F));
+    PickUnit(E::StartTemp, Ord(TTemperature::F));
     EXPECT_EQ(Text(E::StartTemp), "32"); // 0 °C after the reset
     PickUnit(E::Density, Ord(TDensity::lb_ft3));
     EXPECT_EQ(Text(E::Density), "55.6");
-    PickUnit(E::HeatCapa, Ord(THeatCapacitivity::BTU_lb_K));
+    PickUnit(E::HeatCapa, Ord(THeatCapacity::BTU_lb_K));
     EXPECT_EQ(Text(E::HeatCapa), "0.50");
     Type(E::OilVolume, "52,84");
     PickUnit(E::OilVolume, Ord(TVolume::gallon));
@@ -147,7 +147,7 @@ TEST_F(HeatLoadPage, ANumberThatMayHoldAThousandsSeparatorIsRefused) {
         // Typed and, without leaving the entry, calculated.
         View.SetEntryFocus(c.Entry);
         View.SetEntryText(c.Entry, QString::fromLatin1(c.Typed));
-        Controller.btCalculateHeatDissiClick();
+        Controller.CalculateHeatLoad();
         EXPECT_EQ(Shown.Texts(), QStringList{c.Message});
         EXPECT_EQ(View.Focused, c.Entry);
         EXPECT_EQ(Controller.Fields().*InputOf(c.Entry).Field, before.*InputOf(c.Entry).Field);
@@ -177,7 +177,7 @@ TEST_P(FarOutside, GivesTheRangeMessageAndOnlyFiniteTexts) {
             EXPECT_FALSE(Text(entry).contains("INF") || Text(entry).contains("NAN"))
                 << Text(entry).toStdString();
         }
-        Controller.btCalculateHeatDissiClick();
+        Controller.CalculateHeatLoad();
         ASSERT_EQ(Shown.Shown.size(), 1);
         EXPECT_TRUE(Shown.Texts()[0].contains(" Outside the range! ("))
             << Shown.Texts()[0].toStdString();

@@ -13,10 +13,10 @@ protected:
     }
 
     void Store(const char* name, int32_t value) {
-        Settings.SetRegInteger(value, Page2, QLatin1String(name));
+        Settings.WriteInteger(value, Page2, QLatin1String(name));
     }
     void Store(const char* name, const char* text) {
-        Settings.SetRegString(QString::fromUtf8(text), Page2, QLatin1String(name));
+        Settings.WriteText(QString::fromUtf8(text), Page2, QLatin1String(name));
     }
 
     THeadlessHeatLoadView Again;
@@ -25,15 +25,15 @@ protected:
 
 TEST_F(PageChange, EntriesComeBackAsShownAndStayThroughEveryVisit) {
     PickUnit(E::OilVolume, Ord(TVolume::m3));
-    PickUnit(E::HeatCapa, Ord(THeatCapacitivity::BTU_lb_K));
-    PickUnit(E::StartTemp, Ord(TTemp::F));
-    PickUnit(E::Result, Ord(THeatDissi::BTU_hr));
+    PickUnit(E::HeatCapa, Ord(THeatCapacity::BTU_lb_K));
+    PickUnit(E::StartTemp, Ord(TTemperature::F));
+    PickUnit(E::Result, Ord(THeatFlow::BTU_hr));
     Type(E::OilVolume, "0,2");
     Type(E::Density, "0,89");
     Type(E::StartTemp, "68,9");
     Type(E::EndTemp, "50,25");
     Type(E::TimeInterval, "30");
-    Controller.btCalculateHeatDissiClick();
+    Controller.CalculateHeatLoad();
     Controller.StoreInputs();
 
     for (int visit = 1; visit <= 3; ++visit) {
@@ -48,12 +48,12 @@ TEST_F(PageChange, EntriesComeBackAsShownAndStayThroughEveryVisit) {
             EXPECT_EQ(again.ListIndex(entry), View.ListIndex(entry));
             EXPECT_EQ(again.EntryText(entry), View.EntryText(entry));
         }
-        EXPECT_EQ(again.ListIndex(E::Result), Ord(THeatDissi::BTU_hr));
+        EXPECT_EQ(again.ListIndex(E::Result), Ord(THeatFlow::BTU_hr));
         EXPECT_EQ(again.EntryText(E::Result), "0.00"); // the result is not kept
         EXPECT_FLOAT_EQ(againController.Fields().StartTemp, 20.5f);
         EXPECT_FLOAT_EQ(againController.Fields().EndTemp, 50.25f);
 
-        againController.btCalculateHeatDissiClick();
+        againController.CalculateHeatLoad();
         EXPECT_EQ(again.EntryText(E::Result), View.EntryText(E::Result));
         againController.StoreInputs();
     }
@@ -95,7 +95,7 @@ TEST_P(StoredStartValues, StandInForNothingStoredAndAreCheckedAsHeld) {
     EXPECT_EQ(Again.EntryText(E::HeatCapa), GetParam().ShownHeatCapa);
     ASSERT_TRUE(Shown.Shown.isEmpty()) << Shown.Texts().join(" | ").toStdString();
 
-    AgainController.btCalculateHeatDissiClick();
+    AgainController.CalculateHeatLoad();
     EXPECT_EQ(Shown.Texts().join(""), GetParam().Message);
 }
 
@@ -112,20 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PageChange, ResetButtonShowsTheStartValuesInTheStoredUnits) {
     Store("DensityCombo", Ord(TDensity::lb_ft3));
-    Store("HeatCapCombo", Ord(THeatCapacitivity::BTU_lb_K));
-    Store("StartTempCombo", Ord(TTemp::F));
-    Store("EndTempCombo", Ord(TTemp::F));
-    Store("ResultlCombo", Ord(THeatDissi::BTU_hr));
+    Store("HeatCapCombo", Ord(THeatCapacity::BTU_lb_K));
+    Store("StartTempCombo", Ord(TTemperature::F));
+    Store("EndTempCombo", Ord(TTemperature::F));
+    Store("ResultlCombo", Ord(THeatFlow::BTU_hr));
     PickUnit(E::OilVolume, Ord(TVolume::m3));
     TypeExample();
-    Controller.btCalculateHeatDissiClick();
+    Controller.CalculateHeatLoad();
 
-    Controller.bbtResetClick();
+    Controller.ResetEntries();
 
     EXPECT_EQ(View.ListIndex(E::OilVolume), Ord(TVolume::m3)); // keeps its unit
-    EXPECT_EQ(View.ListIndex(E::StartTemp), Ord(TTemp::F));
-    EXPECT_EQ(View.ListIndex(E::EndTemp), Ord(TTemp::F));
-    EXPECT_EQ(View.ListIndex(E::Result), Ord(THeatDissi::BTU_hr));
+    EXPECT_EQ(View.ListIndex(E::StartTemp), Ord(TTemperature::F));
+    EXPECT_EQ(View.ListIndex(E::EndTemp), Ord(TTemperature::F));
+    EXPECT_EQ(View.ListIndex(E::Result), Ord(THeatFlow::BTU_hr));
     // The temperature entries say 0.00 in °F while the page holds 0 °C.
     EXPECT_EQ(Text(E::StartTemp), "0.00");
     EXPECT_EQ(Text(E::EndTemp), "0.00");
@@ -138,20 +138,20 @@ TEST_F(PageChange, ResetButtonShowsTheStartValuesInTheStoredUnits) {
 }
 
 TEST_F(PageChange, StoresEveryUnitAndEntryTextAsShown) {
-    PickUnit(E::EndTemp, Ord(TTemp::F));
+    PickUnit(E::EndTemp, Ord(TTemperature::F));
     Type(E::EndTemp, "122,50");
     View.SetEntryText(E::OilVolume, "typed, not left");
     Controller.StoreInputs();
 
     int32_t unit = -1;
-    ASSERT_TRUE(Settings.GetRegInteger(unit, Page2, "EndTempCombo"));
-    EXPECT_EQ(unit, Ord(TTemp::F));
-    ASSERT_TRUE(Settings.GetRegInteger(unit, Page2, "ResultlCombo"));
-    EXPECT_EQ(unit, Ord(THeatDissi::kW));
-    EXPECT_EQ(Settings.GetRegString(Page2, "EndTempData"), "122.50");
-    EXPECT_EQ(Settings.GetRegString(Page2, "OilVolumeData"), "typed, not left");
-    EXPECT_EQ(Settings.GetRegString(Page2, "DensityData"), "0,89");
-    EXPECT_EQ(Settings.GetRegString(Page2, "TimeIntervalData"), "0.00");
+    ASSERT_TRUE(Settings.ReadInteger(unit, Page2, "EndTempCombo"));
+    EXPECT_EQ(unit, Ord(TTemperature::F));
+    ASSERT_TRUE(Settings.ReadInteger(unit, Page2, "ResultlCombo"));
+    EXPECT_EQ(unit, Ord(THeatFlow::kW));
+    EXPECT_EQ(Settings.ReadText(Page2, "EndTempData"), "122.50");
+    EXPECT_EQ(Settings.ReadText(Page2, "OilVolumeData"), "typed, not left");
+    EXPECT_EQ(Settings.ReadText(Page2, "DensityData"), "0,89");
+    EXPECT_EQ(Settings.ReadText(Page2, "TimeIntervalData"), "0.00");
 }
 
 } // namespace

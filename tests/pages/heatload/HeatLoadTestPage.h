@@ -22,7 +22,7 @@ protected:
         View.ThousandsReadingsText = QStringLiteral("Write %1 or %2");
         Language.SetLanguageType(ENGLISH);
         ApplyHeatLoadTexts(View, Language);
-        View.SetListIndex(E::Result, Ord(THeatDissi::kW));
+        View.SetListIndex(E::Result, Ord(THeatFlow::kW));
         Controller.ResetInputs();
     }
 
@@ -30,14 +30,14 @@ protected:
     void Type(E entry, const QString& text) {
         View.Focused.reset();
         View.SetEntryText(entry, text);
-        Controller.EntryExit(entry);
+        Controller.OnEntryLeft(entry);
     }
     void PickUnit(E entry, int unit) {
         View.SetListIndex(entry, unit);
         if (entry == E::Result)
-            Controller.cbUnitlResultHeatDissiChange();
+            Controller.OnResultUnitPicked();
         else
-            Controller.UnitChange(entry);
+            Controller.OnUnitPicked(entry);
     }
     // 200 litres warming from 20 °C to 50 °C in 30 minutes, at the start density and heat.
     void TypeExample() {

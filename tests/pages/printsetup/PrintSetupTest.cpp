@@ -42,8 +42,8 @@ protected:
     TLanguage Store;
     THeadlessPrintSetupView Dialog;
     TMemoryPrintSetupSettings Stored;
-    bool FirstTimePrePrintFLG = true;
-    TPrintSetupController Controller{Dialog, Stored, FirstTimePrePrintFLG};
+    bool PrintSetupNotYetShown = true;
+    TPrintSetupController Controller{Dialog, Stored, PrintSetupNotYetShown};
     std::function<bool()> Answer;
 };
 
@@ -56,7 +56,7 @@ TEST_F(PrintSetup, FirstShowingOfARunStartsEmptyThoughReferencesAreStored) {
         return true;
     };
     EXPECT_TRUE(Print().has_value());
-    EXPECT_FALSE(FirstTimePrePrintFLG);
+    EXPECT_FALSE(PrintSetupNotYetShown);
     EXPECT_EQ(Dialog.Showings, 1);
 }
 
@@ -126,7 +126,7 @@ TEST_P(StoredReportLanguage, ChecksItsButtonAndLoadsTheReportTextsInIt) {
         loadedIn = Store.GetLanguageType();
         written = choice;
     });
-    EXPECT_EQ(Controller.PrnLangue, c.ReportLanguage);
+    EXPECT_EQ(Controller.ChosenLanguage, c.ReportLanguage);
     EXPECT_EQ(loadedIn, c.ReportLanguage);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->ReportLanguage, c.ReportLanguage);
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintSetup, ClickingALanguageWritesTheReportInIt) {
     Answer = [this] {
         Dialog.Checked = ButtonOf(SPANISH);
-        Controller.LanguageClick(SPANISH);
+        Controller.OnLanguagePicked(SPANISH);
         return true;
     };
     const std::optional<TPrintSetupChoice> written = Print();

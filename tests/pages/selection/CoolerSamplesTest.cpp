@@ -25,7 +25,7 @@ TEST_F(SelectionPage, CandidatesAreTheChosenModelAndItsNeighbours) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TypeOperatingPoint(c.Flow, 60, 20, 500, c.Heat);
-        Controller.btCalcNewCoolerClick();
+        Controller.CalculateNewCooler();
         ASSERT_TRUE(View.GridShown);
         EXPECT_EQ(GridModels(), c.Models);
         QList<bool> undersized;
@@ -52,7 +52,7 @@ TEST_F(SelectionPage, CandidatesAreTheChosenModelAndItsNeighbours) {
 
 TEST_F(SelectionPage, GridNamesItsColumnsLikeThePanel) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     EXPECT_EQ(View.GridRows[0],
               (TSampleRow{{"Cooler type ", "Sp. heat dissipation", "Inlet oil temperature",
                            "LpA, 1 m", "Oil pressure drop"},
@@ -73,7 +73,7 @@ TEST_F(SelectionPage, TheGridsTableModelListsTheCandidatesUnderTheirHeader) {
     EXPECT_EQ(model.columnCount(), 0) << "no header is measured before the first candidates";
 
     TypeOperatingPoint(60, 60, 20, 500, 25);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     model.SetRows(View.GridRows);
     ASSERT_EQ(model.rowCount(), 3);
     ASSERT_EQ(model.columnCount(), SampleColumnCount);
@@ -92,7 +92,7 @@ TEST_F(SelectionPage, TheGridsTableModelListsTheCandidatesUnderTheirHeader) {
     EXPECT_TRUE(model.index(2, 0).data(TCandidateTableModel::UndersizedRole).toBool());
 
     TypeOperatingPoint(10, 60, 20, 500, 5); // only the smallest admits the flow
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     model.SetRows(View.GridRows);
     EXPECT_EQ(model.rowCount(), 1);
     model.SetRows({});
@@ -102,11 +102,11 @@ TEST_F(SelectionPage, TheGridsTableModelListsTheCandidatesUnderTheirHeader) {
 
 TEST_F(SelectionPage, PickingAnUndersizedCandidateCalculatesItAndKeepsTheGrid) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     const QList<TSampleRow> grid = View.GridRows;
     ASSERT_TRUE(grid[3].Undersized);
 
-    EXPECT_TRUE(Controller.sgCoolerSamplesSelectCell(4, 3));
+    EXPECT_TRUE(Controller.PickCandidateRow(4, 3));
     EXPECT_EQ(View.SelectedGridRow, 3);
     EXPECT_EQ(View.ListIndex(TSelectionList::Model), 0);
     EXPECT_EQ(Value(L::OilInletTemp), grid[3].Cells[2]);
@@ -116,7 +116,7 @@ TEST_F(SelectionPage, PickingAnUndersizedCandidateCalculatesItAndKeepsTheGrid) {
     EXPECT_EQ(View.Entry(E::MaxTemp).Background, clRed);
     EXPECT_EQ(View.Line(L::OilInletTemp).Background, clRed);
 
-    EXPECT_TRUE(Controller.sgCoolerSamplesSelectCell(0, 1));
+    EXPECT_TRUE(Controller.PickCandidateRow(0, 1));
     EXPECT_EQ(View.ListIndex(TSelectionList::Model), 1);
     EXPECT_EQ(View.Entry(E::MaxTemp).Background, clWhite);
     EXPECT_TRUE(Shown.Shown.isEmpty());
@@ -124,29 +124,29 @@ TEST_F(SelectionPage, PickingAnUndersizedCandidateCalculatesItAndKeepsTheGrid) {
 
 TEST_F(SelectionPage, OnlyCandidateRowsCanBePicked) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     const QString inletTemp = Value(L::OilInletTemp);
     for (int row : {0, 4, -1}) {
-        EXPECT_FALSE(Controller.sgCoolerSamplesSelectCell(1, row)) << row;
+        EXPECT_FALSE(Controller.PickCandidateRow(1, row)) << row;
         EXPECT_EQ(View.SelectedGridRow, 1);
         EXPECT_EQ(View.ListIndex(TSelectionList::Model), 1);
         EXPECT_EQ(Value(L::OilInletTemp), inletTemp);
     }
     Type(E::HeatDiss, "26"); // hides the grid
-    EXPECT_FALSE(Controller.sgCoolerSamplesSelectCell(1, 2));
+    EXPECT_FALSE(Controller.PickCandidateRow(1, 2));
     EXPECT_EQ(View.ListIndex(TSelectionList::Model), 1);
 }
 
 TEST_F(SelectionPage, CoolingSystemCandidatesShowTheirPumpFlow) {
-    PickSeries(VCS_Cooler);
+    PickSeries(CoolingSystemSeries);
     TypeOperatingPoint(60, 60, 20, 500, 45);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     ASSERT_EQ(GridModels(), (QStringList{"KVCS C", "KVCS B"}));
     // The chosen system's pump flow, at which it was chosen and calculated.
     EXPECT_EQ(Entry(E::OilFlow), "80.0");
     EXPECT_EQ(Controller.EnteredPoint().OilFlow, 80);
 
-    EXPECT_TRUE(Controller.sgCoolerSamplesSelectCell(0, 2));
+    EXPECT_TRUE(Controller.PickCandidateRow(0, 2));
     EXPECT_EQ(Entry(E::OilFlow), "40.0");
     EXPECT_EQ(Controller.EnteredPoint().OilFlow, 40);
     EXPECT_TRUE(View.GridShown);

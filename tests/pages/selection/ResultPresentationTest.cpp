@@ -29,14 +29,14 @@ protected:
     TScopedRegionalSettings Point{QLatin1Char('.')};
     Rating Result;
     ModelRecord Model{};
-    PresentationStyle Style{
-        {Ord(TFlow::l_min), Ord(TTemp::C), Ord(TTemp::C), Ord(TLength::m), Ord(THeatDissi::kW)},
-        false,
-        false};
+    PresentationStyle Style{{Ord(TFlow::l_min), Ord(TTemperature::C), Ord(TTemperature::C),
+                             Ord(TLength::m), Ord(THeatFlow::kW)},
+                            false,
+                            false};
 };
 
 TEST_F(ResultPresentation, WritesEveryResultOfTheRating) {
-    const PresentedResult shown = PresentRating(Result, Model, AC_Cooler, Style);
+    const PresentedResult shown = PresentRating(Result, Model, AcMotorSeries, Style);
     EXPECT_EQ(shown.Value(L::OilInletTemp), "60 °C");
     EXPECT_EQ(shown.Value(L::OilOutletTemp), "38 °C");
     EXPECT_EQ(shown.Value(L::AirOutletTemp), "33 °C");
@@ -56,12 +56,12 @@ TEST_F(ResultPresentation, WritesEveryResultOfTheRating) {
 // With the inlet temperature held the heat line shows the heat removed; the US catalogue gives
 // the motor power in HP whatever heat unit is picked, and pressures beside US gpm are in psi.
 TEST_F(ResultPresentation, InletTempHeldUSEditionAndUSUnits) {
-    Style.Units = {Ord(TFlow::USgal_min), Ord(TTemp::F), Ord(TTemp::F), Ord(TLength::ft),
-                   Ord(THeatDissi::kW)};
+    Style.Units = {Ord(TFlow::USgal_min), Ord(TTemperature::F), Ord(TTemperature::F),
+                   Ord(TLength::ft), Ord(THeatFlow::kW)};
     Style.InletTempHeld = true;
     Style.USEdition = true;
     Result.PressureDrop = 2000; // beyond what the catalogue's curves hold
-    const PresentedResult shown = PresentRating(Result, Model, AC_Cooler, Style);
+    const PresentedResult shown = PresentRating(Result, Model, AcMotorSeries, Style);
     EXPECT_EQ(shown.Value(L::HeatLoad), " 37.7 kW");
     EXPECT_EQ(shown.Value(L::OilInletTemp), "140 °F");
     EXPECT_EQ(shown.Value(L::OilPressure), "> 200 psi");
@@ -73,7 +73,7 @@ TEST_F(ResultPresentation, InletTempHeldUSEditionAndUSUnits) {
 // margin.
 TEST_F(ResultPresentation, OutletMarginNotKeptShowsBothOutletTemperaturesRed) {
     Result.OutletMarginKept = false;
-    const PresentedResult shown = PresentRating(Result, Model, AC_Cooler, Style);
+    const PresentedResult shown = PresentRating(Result, Model, AcMotorSeries, Style);
     EXPECT_EQ(shown.Background(L::OilOutletTemp), clRed);
     EXPECT_EQ(shown.Background(L::AirOutletTemp), clRed);
     EXPECT_EQ(shown.Background(L::OilInletTemp), clWhite);
@@ -83,12 +83,12 @@ TEST_F(ResultPresentation, OutletMarginNotKeptShowsBothOutletTemperaturesRed) {
 TEST(ProtectionTexts, TheClassOfAnElectricMotorOnly) {
     ModelRecord model{};
     model[Catalogue::IP] = 54;
-    EXPECT_EQ(ProtectionText(AC_Cooler, model), "IP 54");
-    EXPECT_EQ(ProtectionText(DC_Cooler, model), "IP 54");
+    EXPECT_EQ(ProtectionText(AcMotorSeries, model), "IP 54");
+    EXPECT_EQ(ProtectionText(DcMotorSeries, model), "IP 54");
     model[Catalogue::IP] = 55;
-    EXPECT_EQ(ProtectionText(VCS_Cooler, model), "IP 55");
+    EXPECT_EQ(ProtectionText(CoolingSystemSeries, model), "IP 55");
     // A hydraulic-motor cooler has no electric motor.
-    EXPECT_EQ(ProtectionText(Cooler_System, model), "");
+    EXPECT_EQ(ProtectionText(HydraulicMotorSeries, model), "");
 }
 
 } // namespace

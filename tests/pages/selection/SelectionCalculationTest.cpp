@@ -19,7 +19,7 @@ TEST_F(SelectionPage, SolvedInletTemperatureLiesBelowTheEnteredMaximum) {
     // Enough oil flows that the outlet oil stays clear of the outlet air without raising the
     // inlet temperature.
     TypeOperatingPoint(150, 60, 20, 500, 25);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     ASSERT_EQ(View.ListIndex(TSelectionList::Model), 1); // about 37 kW at 60 degC
 
     const std::optional<Rating> rating = Controller.ShownRating();
@@ -54,7 +54,7 @@ TEST_F(SelectionPage, ColoursShowWhereTheShortfallCanBeMadeUp) {
         Controller.SetFixedInletTemperature(c.FixedInletTemp);
         TypeOperatingPoint(40, 60, 20, 500, c.Heat);
         PickModel(0); // about 19 kW at 60 degC
-        Controller.btCalcSelectedCoolerClick();
+        Controller.CalculateSelectedCooler();
         ASSERT_TRUE(Controller.PrintingEnabled());
         const auto& heatLoad = View.Line(L::HeatLoad);
         const auto& inletTemp = View.Line(L::OilInletTemp);
@@ -70,16 +70,16 @@ TEST_F(SelectionPage, ColoursShowWhereTheShortfallCanBeMadeUp) {
 TEST_F(SelectionPage, ModeDecidesWhatTheHeatLineShows) {
     TypeOperatingPoint(40, 60, 20, 500, 10);
     PickModel(0);
-    Controller.btCalcSelectedCoolerClick();
+    Controller.CalculateSelectedCooler();
     EXPECT_EQ(View.ResultCaption(L::HeatLoad), "Sp. heat dissipation");
     EXPECT_TRUE(Value(L::HeatLoad).endsWith(" kW/°C"));
     EXPECT_EQ(Leading(Value(L::OilInletTemp)),
               std::round(10 / Controller.ShownRating()->SpecificDissipation + 20));
 
-    Controller.rbFixedTempClick();
+    Controller.HoldInletTemperature();
     EXPECT_EQ(View.ResultCaption(L::HeatLoad), "Heat dissipation");
     EXPECT_TRUE(View.FixedTempSelected);
-    Controller.btCalcSelectedCoolerClick();
+    Controller.CalculateSelectedCooler();
     EXPECT_TRUE(Value(L::HeatLoad).endsWith(" kW"));
     EXPECT_EQ(Value(L::OilInletTemp), "60 °C"); // not solved: the entered temperature holds
 }
@@ -106,7 +106,7 @@ TEST_F(SelectionPage, InputOutsideItsLimitStopsNewWithItsMessage) {
         Shown.Shown.clear();
         PickUnit(E::Altitude, c.AltitudeUnit);
         TypeOperatingPoint(40, c.MaxTemp, c.AirTemp, c.Altitude, c.Heat);
-        Controller.btCalcNewCoolerClick();
+        Controller.CalculateNewCooler();
         EXPECT_EQ(Shown.Texts(), QStringList{c.Message});
         EXPECT_FALSE(View.GridShown);
     }
@@ -121,13 +121,13 @@ TEST_F(SelectionPage, RangeMessagesAreWordedInTheUnitsOfThePage) {
         float Flow, MaxTemp, AirTemp, Heat; // in the unit picked for the entry
         QString Message;
     } cases[] = {
-        {"AirTemperature", E::AirTemp, Ord(TTemp::C), 40, 60, 55, 10,
+        {"AirTemperature", E::AirTemp, Ord(TTemperature::C), 40, 60, 55, 10,
          "Max. ambient air temp. Outside the range! (-30 - 50)"},
-        {"AirTemperatureInFahrenheit", E::AirTemp, Ord(TTemp::F), 40, 60, 130, 10,
+        {"AirTemperatureInFahrenheit", E::AirTemp, Ord(TTemperature::F), 40, 60, 130, 10,
          "Max. ambient air temp. Outside the range! (-22 - 122)"},
-        {"OilTemperatureInFahrenheit", E::MaxTemp, Ord(TTemp::F), 40, 300, 20, 10,
+        {"OilTemperatureInFahrenheit", E::MaxTemp, Ord(TTemperature::F), 40, 300, 20, 10,
          "Max. inlet oil temp. Outside the range! (50 - 248)"},
-        {"CoolingInHorsepower", E::HeatDiss, Ord(THeatDissi::HP), 40, 60, 20, 1100,
+        {"CoolingInHorsepower", E::HeatDiss, Ord(THeatFlow::HP), 40, 60, 20, 1100,
          "Cooling required: Outside the range! (0 - 1072)"},
         // The smallest cooler admits 5 to 60 l/min.
         {"FlowInUSGallons", E::OilFlow, Ord(TFlow::USgal_min), 30, 60, 20, 10,
@@ -136,8 +136,8 @@ TEST_F(SelectionPage, RangeMessagesAreWordedInTheUnitsOfThePage) {
     // The page's units as the fixture sets them: l/min, °C and kW.
     const auto fixtureUnit = [](E entry) {
         return entry == E::OilFlow    ? Ord(TFlow::l_min)
-               : entry == E::HeatDiss ? Ord(THeatDissi::kW)
-                                      : Ord(TTemp::C);
+               : entry == E::HeatDiss ? Ord(THeatFlow::kW)
+                                      : Ord(TTemperature::C);
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -146,7 +146,7 @@ TEST_F(SelectionPage, RangeMessagesAreWordedInTheUnitsOfThePage) {
         TypeOperatingPoint(c.Flow, c.MaxTemp, c.AirTemp, 500, c.Heat);
         PickModel(0);
         Shown.Shown.clear();
-        Controller.btCalcSelectedCoolerClick();
+        Controller.CalculateSelectedCooler();
         EXPECT_EQ(Shown.Texts(), QStringList{c.Message});
         EXPECT_FALSE(Controller.PrintingEnabled());
     }
@@ -155,10 +155,10 @@ TEST_F(SelectionPage, RangeMessagesAreWordedInTheUnitsOfThePage) {
 TEST_F(SelectionPage, SelectedModelThatFailsItsCheckClearsThePage) {
     TypeOperatingPoint(40, 60, 20, 500, 25);
     PickModel(0);
-    Controller.btCalcSelectedCoolerClick(); // too small: the inlet temperature is red
+    Controller.CalculateSelectedCooler(); // too small: the inlet temperature is red
     ASSERT_EQ(View.Entry(E::MaxTemp).Background, clRed);
     PickModel(2); // admits 50 to 300 l/min
-    Controller.btCalcSelectedCoolerClick();
+    Controller.CalculateSelectedCooler();
     EXPECT_EQ(Shown.Texts(), QStringList{"Oil flow Outside the range! (50.0 - 300)"});
     EXPECT_FALSE(Controller.PrintingEnabled());
     EXPECT_EQ(Value(L::OilInletTemp), "");
@@ -172,7 +172,7 @@ TEST_F(SelectionPage, SolvedInletTemperatureIsAResultEvenBeyondTheEntryRange) {
     // in red, and never blamed on the maximum typed, which stays as it was.
     TypeOperatingPoint(40, 100, 20, 500, 60);
     PickModel(0);
-    Controller.btCalcSelectedCoolerClick();
+    Controller.CalculateSelectedCooler();
     EXPECT_TRUE(Shown.Shown.isEmpty()) << Shown.Texts().join(" | ").toStdString();
     EXPECT_EQ(Controller.EnteredPoint().MaxInletOilTemp, 100);
     EXPECT_EQ(Entry(E::MaxTemp), "100.00");
@@ -204,11 +204,11 @@ TEST_F(SelectionPage, WithoutAQualifyingModelThePageIsCleared) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TypeOperatingPoint(40, 60, 20, 500, 10);
-        Controller.btCalcNewCoolerClick();
+        Controller.CalculateNewCooler();
         ASSERT_TRUE(View.GridShown);
         Shown.Shown.clear();
         TypeOperatingPoint(c.Flow, 60, 20, 500, c.Heat);
-        Controller.btCalcNewCoolerClick();
+        Controller.CalculateNewCooler();
         EXPECT_EQ(Shown.Texts(), c.Messages);
         EXPECT_FALSE(View.GridShown);
         EXPECT_FALSE(Controller.PrintingEnabled());
@@ -217,16 +217,16 @@ TEST_F(SelectionPage, WithoutAQualifyingModelThePageIsCleared) {
 }
 
 TEST_F(SelectionPage, UnreadableDataStopTheActionWithTheirMessage) {
-    PickSeries(DC_Cooler); // its second model's data cannot be read
+    PickSeries(DcMotorSeries); // its second model's data cannot be read
     TypeOperatingPoint(40, 60, 20, 500, 5);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     EXPECT_EQ(Shown.Texts(), QStringList{"'zero' is not a valid floating point value for CoeffC "
                                          "(CnfDcEur.ini [DC_BROKEN])"});
     EXPECT_FALSE(View.GridShown);
 
     Shown.Shown.clear();
     PickModel(1);
-    Controller.btCalcSelectedCoolerClick();
+    Controller.CalculateSelectedCooler();
     EXPECT_FALSE(Controller.PrintingEnabled());
     EXPECT_EQ(Shown.Texts(), QStringList{"'zero' is not a valid floating point value for CoeffC "
                                          "(CnfDcEur.ini [DC_BROKEN])"});
@@ -234,26 +234,26 @@ TEST_F(SelectionPage, UnreadableDataStopTheActionWithTheirMessage) {
     // The page goes on working with what can be read.
     Shown.Shown.clear();
     PickModel(0);
-    Controller.btCalcSelectedCoolerClick();
+    Controller.CalculateSelectedCooler();
     EXPECT_TRUE(Controller.PrintingEnabled());
     EXPECT_TRUE(Shown.Shown.isEmpty());
 
     View.SetListIndex(TSelectionList::Oil, OilGradeItems().indexOf("ISO VG 680")); // no data
-    Controller.cbOilCoolerDataChange();
-    Controller.btCalcNewCoolerClick();
+    Controller.OnOilGradePicked();
+    Controller.CalculateNewCooler();
     EXPECT_EQ(Shown.Texts(), QStringList{"'' is not a valid floating point value for CoeffA "
                                          "(IsoOils.ini [ISO_VG_680])"});
 }
 
 TEST_F(SelectionPage, ADataFaultLeavesNoEarlierResultOnThePage) {
-    PickSeries(DC_Cooler);
+    PickSeries(DcMotorSeries);
     TypeOperatingPoint(40, 60, 20, 500, 5);
     PickModel(0);
-    Controller.btCalcSelectedCoolerClick();
+    Controller.CalculateSelectedCooler();
     ASSERT_FALSE(Value(L::OilInletTemp).isEmpty());
 
     PickModel(1); // its data cannot be read
-    Controller.btCalcSelectedCoolerClick();
+    Controller.CalculateSelectedCooler();
     EXPECT_EQ(Shown.Texts().size(), 1);
     EXPECT_EQ(Value(L::OilInletTemp), "");
     EXPECT_FALSE(Controller.PrintingEnabled());
@@ -266,13 +266,13 @@ TEST_F(SelectionPage, AFlowBeyondAnyNumberIsOutsideTheRange) {
     ASSERT_TRUE(Shown.Shown.isEmpty());
 
     PickModel(0);
-    Controller.btCalcSelectedCoolerClick();
+    Controller.CalculateSelectedCooler();
     ASSERT_EQ(Shown.Texts().size(), 1);
     EXPECT_TRUE(Shown.Texts().first().startsWith("Oil flow Outside the range! ("));
     EXPECT_EQ(Value(L::OilInletTemp), "");
 
     Shown.Shown.clear();
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     EXPECT_EQ(Shown.Texts(),
               QStringList{"No cooler can be selected! Please contact your local Brenvik office."});
     EXPECT_FALSE(View.GridShown);

@@ -23,9 +23,9 @@ protected:
     enum class TButton { New, Selected };
     void Press(TButton button) {
         if (button == TButton::New)
-            Controller.btCalcNewCoolerClick();
+            Controller.CalculateNewCooler();
         else
-            Controller.btCalcSelectedCoolerClick();
+            Controller.CalculateSelectedCooler();
     }
 };
 
@@ -33,7 +33,7 @@ TEST_F(PendingEntry, TypedValueCountsBeforeEitherButton) {
     for (TButton button : {TButton::New, TButton::Selected}) {
         SCOPED_TRACE(button == TButton::New ? "New" : "Selected");
         PickModel(1);
-        Controller.btCalcSelectedCoolerClick();
+        Controller.CalculateSelectedCooler();
         ASSERT_EQ(Controller.EnteredPoint().CoolingRequired, 10);
 
         TypeWithoutLeaving(E::HeatDiss, "25");
@@ -51,7 +51,7 @@ TEST_F(PendingEntry, TypedValueCountsBeforeEitherButton) {
 TEST_F(PendingEntry, UnreadableEntryStopsEitherButton) {
     for (TButton button : {TButton::New, TButton::Selected}) {
         SCOPED_TRACE(button == TButton::New ? "New" : "Selected");
-        Controller.btCalcNewCoolerClick();
+        Controller.CalculateNewCooler();
         ASSERT_TRUE(Controller.PrintingEnabled());
         Shown.Shown.clear();
 
@@ -121,7 +121,7 @@ TEST_F(PendingEntry, ANumberThatMayHoldAThousandsSeparatorIsRefused) {
         EXPECT_FLOAT_EQ(DataValueToFloat(Entry(c.Entry)), kept);
 
         for (TButton button : {TButton::New, TButton::Selected}) {
-            Controller.btCalcNewCoolerClick();
+            Controller.CalculateNewCooler();
             ASSERT_TRUE(Controller.PrintingEnabled());
             Shown.Shown.clear();
             TypeWithoutLeaving(c.Entry, typed);
@@ -141,7 +141,7 @@ TEST_F(PendingEntry, AfterAnUnreadableEntryNewCalculatesWhatTheEntriesShow) {
     ASSERT_EQ(Shown.Shown.size(), 2);
     Shown.Shown.clear();
 
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
 
     EXPECT_TRUE(Shown.Shown.isEmpty());
     EXPECT_EQ(Entry(E::HeatDiss), "10.0");
@@ -154,7 +154,7 @@ TEST_F(PendingEntry, AfterAnUnreadableEntryNewCalculatesWhatTheEntriesShow) {
 TEST_F(PendingEntry, AnEntrySetUnreadableByTheProgramIsToldBeforeCalculating) {
     // Only the user's typing can leave an entry unread, but whatever did is caught.
     View.SetEntryText(E::AirTemp, "warm");
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     EXPECT_EQ(Shown.Texts(), QStringList{"Max. ambient air temp.: warm ?"});
     EXPECT_EQ(View.FocusedEntry(), E::AirTemp);
     EXPECT_FALSE(Controller.PrintingEnabled());

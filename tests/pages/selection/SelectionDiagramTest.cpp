@@ -64,7 +64,7 @@ TEST_F(SelectionDiagram, OperatingPointSitsWhereTheSelectionSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TypeOperatingPoint(c.Flow, c.MaxOilTemp, c.AirTemp, c.Altitude, c.Heat);
-        Controller.btCalcNewCoolerClick();
+        Controller.CalculateNewCooler();
         ASSERT_TRUE(View.GridShown);
         const TSelectionDiagram& diagram = Shown();
 
@@ -107,13 +107,13 @@ TEST_F(SelectionDiagram, OperatingPointSitsWhereTheSelectionSays) {
 
 TEST_F(SelectionDiagram, CurvesSpanEachModelsPermittedFlow) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     const QList<Candidate> candidates = Controller.Candidates();
     const QStringList models = View.ListItems(TSelectionList::Model);
     ASSERT_EQ(candidates.size(), 3);
     for (const Candidate& candidate : candidates) {
         const int position = candidate.Position;
-        const ChooseRecord model = ChooseRecordOf(FixtureRecord(AC_Cooler, position));
+        const ChooseRecord model = ChooseRecordOf(FixtureRecord(AcMotorSeries, position));
         const TDiagramCurve* curve = CurveOf(models[position]);
         ASSERT_NE(curve, nullptr);
         ASSERT_GE(curve->Points.size(), DiagramCurvePoints);
@@ -132,17 +132,17 @@ TEST_F(SelectionDiagram, CurvesSpanEachModelsPermittedFlow) {
 
 TEST_F(SelectionDiagram, FollowsCandidatePicksAndIsClearedWithTheResults) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     const TSelectionDiagram first = Shown();
     ASSERT_EQ(ChosenModels(), QStringList{"KFIX M"});
 
-    ASSERT_TRUE(Controller.sgCoolerSamplesSelectCell(0, 3));
+    ASSERT_TRUE(Controller.PickCandidateRow(0, 3));
     EXPECT_EQ(ChosenModels(), QStringList{"KFIX S"});
     EXPECT_EQ(Shown().OperatingPoint, first.OperatingPoint);
     for (qsizetype i = 0; i < first.Curves.size(); ++i)
         EXPECT_EQ(Shown().Curves[i].Points, first.Curves[i].Points);
     // The header row picks nothing and changes nothing.
-    EXPECT_FALSE(Controller.sgCoolerSamplesSelectCell(0, 0));
+    EXPECT_FALSE(Controller.PickCandidateRow(0, 0));
     EXPECT_EQ(ChosenModels(), QStringList{"KFIX S"});
 
     Type(E::AirTemp, "21");
@@ -151,7 +151,7 @@ TEST_F(SelectionDiagram, FollowsCandidatePicksAndIsClearedWithTheResults) {
     // Nothing suffices: no results, no diagram.
     Type(E::AirTemp, "20");
     Type(E::HeatDiss, "500");
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     EXPECT_FALSE(View.Diagram.has_value());
 }
 
@@ -165,9 +165,9 @@ TEST_F(SelectionDiagram, UnitsFollowTheLists) {
         int HeatUnit;
         const char* Heat; // 25 kW
     } cases[] = {
-        {"CubicMetresAndWatts", Ord(TFlow::m3_h), "3.6", Ord(THeatDissi::W), "25000"},
-        {"GallonsAndBtu", Ord(TFlow::USgal_min), "15.8520476", Ord(THeatDissi::BTU_hr), "85300"},
-        {"LitresAndHorsepower", Ord(TFlow::l_min), "60", Ord(THeatDissi::HP), "33.525"},
+        {"CubicMetresAndWatts", Ord(TFlow::m3_h), "3.6", Ord(THeatFlow::W), "25000"},
+        {"GallonsAndBtu", Ord(TFlow::USgal_min), "15.8520476", Ord(THeatFlow::BTU_hr), "85300"},
+        {"LitresAndHorsepower", Ord(TFlow::l_min), "60", Ord(THeatFlow::HP), "33.525"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -176,7 +176,7 @@ TEST_F(SelectionDiagram, UnitsFollowTheLists) {
         TypeOperatingPoint(0, 60, 20, 500, 0);
         Type(E::OilFlow, c.Flow);
         Type(E::HeatDiss, c.Heat);
-        Controller.btCalcNewCoolerClick();
+        Controller.CalculateNewCooler();
         const TSelectionDiagram& diagram = Shown();
         EXPECT_EQ(diagram.FlowUnit, c.FlowUnit);
         EXPECT_EQ(diagram.HeatUnit, c.HeatUnit);
@@ -194,16 +194,16 @@ TEST_F(SelectionDiagram, UnitsFollowTheLists) {
 }
 
 TEST_F(SelectionDiagram, CoolingSystemsArePointsAtTheirOwnPumpFlow) {
-    PickSeries(VCS_Cooler);
+    PickSeries(CoolingSystemSeries);
     TypeOperatingPoint(60, 60, 20, 500, 45);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     ASSERT_EQ(GridModels(), (QStringList{"KVCS C", "KVCS B"}));
     for (const TDiagramCurve& curve : Shown().Curves) {
         SCOPED_TRACE(curve.Model.toStdString());
         const int position = View.ListItems(TSelectionList::Model).indexOf(curve.Model);
         ASSERT_EQ(curve.Points.size(), 1);
         EXPECT_EQ(curve.Points[0].Flow,
-                  PumpFlowOf(ChooseRecordOf(FixtureRecord(VCS_Cooler, position))));
+                  PumpFlowOf(ChooseRecordOf(FixtureRecord(CoolingSystemSeries, position))));
     }
     // The operating point is where the chosen system runs, and moves with the pick.
     EXPECT_EQ(Shown().OperatingPoint->Flow, 80);
@@ -211,7 +211,7 @@ TEST_F(SelectionDiagram, CoolingSystemsArePointsAtTheirOwnPumpFlow) {
               Shown().OperatingPoint->SpecificDissipation);
     EXPECT_LT(CurveOf("KVCS B")->Points[0].SpecificDissipation,
               Shown().OperatingPoint->SpecificDissipation);
-    ASSERT_TRUE(Controller.sgCoolerSamplesSelectCell(0, 2));
+    ASSERT_TRUE(Controller.PickCandidateRow(0, 2));
     EXPECT_EQ(Shown().OperatingPoint->Flow, 40);
     EXPECT_EQ(ChosenModels(), QStringList{"KVCS B"});
 

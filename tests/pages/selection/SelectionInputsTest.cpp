@@ -17,12 +17,12 @@ TEST_F(SelectionPage, TypedNumbersAreStoredInBaseUnitsAndRewrittenAsTyped) {
         float Stored;
         QString Shown;
     } cases[] = {
-        {"CommaUnderPoint", E::MaxTemp, Ord(TTemp::C), '.', "60,5", 60.5f, "60.5"},
-        {"PointUnderComma", E::MaxTemp, Ord(TTemp::C), ',', "60.5", 60.5f, "60,5"},
-        {"Fahrenheit", E::AirTemp, Ord(TTemp::F), '.', "95", 35, "95"},
+        {"CommaUnderPoint", E::MaxTemp, Ord(TTemperature::C), '.', "60,5", 60.5f, "60.5"},
+        {"PointUnderComma", E::MaxTemp, Ord(TTemperature::C), ',', "60.5", 60.5f, "60,5"},
+        {"Fahrenheit", E::AirTemp, Ord(TTemperature::F), '.', "95", 35, "95"},
         {"GallonsPerMinute", E::OilFlow, Ord(TFlow::USgal_min), '.', "10", 37.85f, "10"},
         {"Feet", E::Altitude, Ord(TLength::ft), '.', "1000", 304.8f, "1000"},
-        {"Watts", E::HeatDiss, Ord(THeatDissi::W), '.', "2500,00", 2.5f, "2500.00"},
+        {"Watts", E::HeatDiss, Ord(THeatFlow::W), '.', "2500,00", 2.5f, "2500.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -66,7 +66,7 @@ TEST_F(SelectionPage, UnreadableEntryKeepsTheFocusAndShowsTheValueItKeeps) {
 TEST_F(SelectionPage, UnitSwitchesShowTheSameValueAndRoundTrip) {
     TypeOperatingPoint(100, 60, 20, 500, 25);
     PickModel(1);
-    Controller.btCalcSelectedCoolerClick();
+    Controller.CalculateSelectedCooler();
     ASSERT_TRUE(Controller.PrintingEnabled());
 
     PickUnit(E::OilFlow, Ord(TFlow::m3_h));
@@ -77,15 +77,15 @@ TEST_F(SelectionPage, UnitSwitchesShowTheSameValueAndRoundTrip) {
     EXPECT_EQ(Entry(E::OilFlow), "100");
     EXPECT_EQ(Controller.EnteredPoint().OilFlow, 100);
 
-    PickUnit(E::MaxTemp, Ord(TTemp::F));
+    PickUnit(E::MaxTemp, Ord(TTemperature::F));
     EXPECT_EQ(Entry(E::MaxTemp), "140");
-    PickUnit(E::MaxTemp, Ord(TTemp::C));
+    PickUnit(E::MaxTemp, Ord(TTemperature::C));
     EXPECT_EQ(Entry(E::MaxTemp), "60");
     EXPECT_EQ(Controller.EnteredPoint().MaxInletOilTemp, 60);
 
-    PickUnit(E::HeatDiss, Ord(THeatDissi::W));
+    PickUnit(E::HeatDiss, Ord(THeatFlow::W));
     EXPECT_EQ(Entry(E::HeatDiss), "25000");
-    PickUnit(E::HeatDiss, Ord(THeatDissi::kW));
+    PickUnit(E::HeatDiss, Ord(THeatFlow::kW));
     EXPECT_EQ(Entry(E::HeatDiss), "25.0");
 }
 
@@ -99,14 +99,14 @@ TEST_F(SelectionPage, AltitudeUnitNamesTheNoiseDistance) {
 TEST_F(SelectionPage, InputChangesVoidTheResults) {
     const std::function<void()> changes[] = {
         [&] { Type(E::AirTemp, "25"); },
-        [&] { Controller.edOilflowCoolerDataClick(); },
-        [&] { Controller.cbOilCoolerDataChange(); },
+        [&] { Controller.OnFlowEntryClicked(); },
+        [&] { Controller.OnOilGradePicked(); },
         [&] { PickModel(2); },
     };
     for (const auto& change : changes) {
         TypeOperatingPoint(40, 60, 20, 500, 25);
         PickModel(1);
-        Controller.btCalcSelectedCoolerClick();
+        Controller.CalculateSelectedCooler();
         ASSERT_TRUE(Controller.PrintingEnabled());
         change();
         EXPECT_FALSE(Controller.PrintingEnabled());
@@ -128,7 +128,7 @@ TEST_F(SelectionPage, ClearAllEmptiesTheOperatingPoint) {
 
 // Cooling systems run at their pump's flow: the page fills it in.
 TEST_F(SelectionPage, PickedCoolingSystemFillsInItsPumpFlow) {
-    PickSeries(VCS_Cooler);
+    PickSeries(CoolingSystemSeries);
     EXPECT_EQ(Entry(E::OilFlow), "20.0"); // the first system's largest flow
     EXPECT_EQ(Controller.EnteredPoint().OilFlow, 20);
     EXPECT_EQ(View.Entry(E::OilFlow).FontColor, clBlue);
@@ -142,7 +142,7 @@ TEST_F(SelectionPage, PickedCoolingSystemFillsInItsPumpFlow) {
     PickModel(1);
     EXPECT_EQ(Entry(E::OilFlow), "2.40"); // 40 l/min
 
-    PickSeries(AC_Cooler);
+    PickSeries(AcMotorSeries);
     EXPECT_TRUE(View.Entry(E::OilFlow).Enabled);
     EXPECT_EQ(View.Entry(E::OilFlow).FontColor, clBlack);
     EXPECT_TRUE(Shown.Shown.isEmpty());
@@ -153,14 +153,14 @@ TEST_F(SelectionPage, PickedCoolingSystemFillsInItsPumpFlow) {
 TEST_F(SelectionPage, TypedFlowOutlivesALookAtTheCoolingSystems) {
     PickUnit(E::OilFlow, Ord(TFlow::USgal_min));
     Type(E::OilFlow, "26.4");
-    PickSeries(VCS_Cooler);
+    PickSeries(CoolingSystemSeries);
     PickModel(2);
     EXPECT_EQ(Controller.EnteredPoint().OilFlow, 80);
-    for (TCoolerType series : {DC_Cooler, Cooler_System}) {
+    for (TCoolerType series : {DcMotorSeries, HydraulicMotorSeries}) {
         PickSeries(series);
         EXPECT_EQ(Entry(E::OilFlow), "26.4");
         EXPECT_FLOAT_EQ(Controller.EnteredPoint().OilFlow, 26.4f * 3.785f);
-        PickSeries(VCS_Cooler);
+        PickSeries(CoolingSystemSeries);
     }
 }
 
@@ -173,7 +173,7 @@ TEST_F(SelectionPage, UnreadablePumpFlowFallsBackToAStandardPump) {
     } cases[] = {{30, false, 20, "20.0"}, {30.5f, false, 40, "40.0"}, {47, false, 40, "40.0"},
                  {50, false, 55, "55.0"}, {57.5f, false, 60, "60.0"}, {70.5f, false, 80, "80.0"},
                  {40, true, 48, "48.0"}};
-    PickSeries(VCS_Cooler);
+    PickSeries(CoolingSystemSeries);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Previous);
         View.ProgramEdition = c.US ? TEdition::US : TEdition::European;
@@ -187,27 +187,27 @@ TEST_F(SelectionPage, UnreadablePumpFlowFallsBackToAStandardPump) {
 }
 
 TEST_F(SelectionPage, ShowingAPumpFlowKeepsTheResults) {
-    PickSeries(VCS_Cooler);
+    PickSeries(CoolingSystemSeries);
     TypeOperatingPoint(20, 60, 20, 500, 5);
-    Controller.btCalcSelectedCoolerClick();
+    Controller.CalculateSelectedCooler();
     ASSERT_TRUE(Controller.PrintingEnabled());
     Type(E::OilFlow, "40");
     EXPECT_TRUE(Controller.PrintingEnabled());
 }
 
 TEST_F(SelectionPage, HydraulicMotorCoolersHaveAFanAndNoMotorProtection) {
-    PickSeries(Cooler_System);
+    PickSeries(HydraulicMotorSeries);
     EXPECT_EQ(View.ResultCaption(TResultLine::MotorCapacity), "Fan power required");
     EXPECT_EQ(View.ResultCaption(TResultLine::ProtectionStd), "");
     EXPECT_EQ(View.ListItems(TSelectionList::Model),
               (QStringList{"KVHM 400-1500 rpm", "KVHM 500-1500 rpm"}));
 
     TypeOperatingPoint(40, 60, 20, 500, 25);
-    Controller.btCalcSelectedCoolerClick(); // its catalogue name ends after the speed
+    Controller.CalculateSelectedCooler(); // its catalogue name ends after the speed
     EXPECT_TRUE(Controller.PrintingEnabled());
     EXPECT_EQ(Value(TResultLine::ProtectionStd), "");
 
-    PickSeries(AC_Cooler);
+    PickSeries(AcMotorSeries);
     EXPECT_EQ(View.ResultCaption(TResultLine::MotorCapacity), "Motor capacity");
     EXPECT_EQ(View.ResultCaption(TResultLine::ProtectionStd), "Protection standard, motor");
 }

@@ -15,15 +15,17 @@ TEST(SelectionLimits, InTheUnitPickedForTheQuantity) {
         const char* ExpectedMin;
         const char* ExpectedMax;
     } cases[] = {
-        {MinInletOilTempText(Ord(TTemp::C)), MaxInletOilTempText(Ord(TTemp::C)), "10", "120"},
-        {MinInletOilTempText(Ord(TTemp::F)), MaxInletOilTempText(Ord(TTemp::F)), "50", "248"},
-        {MinAirTempText(Ord(TTemp::C)), MaxAirTempText(Ord(TTemp::C)), "-30", "50"},
-        {MinAirTempText(Ord(TTemp::F)), MaxAirTempText(Ord(TTemp::F)), "-22", "122"},
+        {MinInletOilTempText(Ord(TTemperature::C)), MaxInletOilTempText(Ord(TTemperature::C)), "10",
+         "120"},
+        {MinInletOilTempText(Ord(TTemperature::F)), MaxInletOilTempText(Ord(TTemperature::F)), "50",
+         "248"},
+        {MinAirTempText(Ord(TTemperature::C)), MaxAirTempText(Ord(TTemperature::C)), "-30", "50"},
+        {MinAirTempText(Ord(TTemperature::F)), MaxAirTempText(Ord(TTemperature::F)), "-22", "122"},
         {MinAltitudeText(Ord(TLength::m)), MaxAltitudeText(Ord(TLength::m)), "0", "4000"},
         {MinAltitudeText(Ord(TLength::ft)), MaxAltitudeText(Ord(TLength::ft)), "0", "13123"},
-        {MinCoolingRequiredText(Ord(THeatDissi::W)), MaxCoolingRequiredText(Ord(THeatDissi::kW)),
-         "0", "800"},
-        {MinCoolingRequiredText(Ord(THeatDissi::HP)), MaxCoolingRequiredText(Ord(THeatDissi::HP)),
+        {MinCoolingRequiredText(Ord(THeatFlow::W)), MaxCoolingRequiredText(Ord(THeatFlow::kW)), "0",
+         "800"},
+        {MinCoolingRequiredText(Ord(THeatFlow::HP)), MaxCoolingRequiredText(Ord(THeatFlow::HP)),
          "0", "1072"},
     };
     for (const auto& c : cases) {

@@ -13,7 +13,7 @@ using L = TResultLine;
 
 int32_t Stored(const TStoredValues& settings, const QString& key, const QString& value) {
     int32_t stored = -99;
-    settings.GetRegInteger(stored, key, value);
+    settings.ReadInteger(stored, key, value);
     return stored;
 }
 
@@ -44,29 +44,29 @@ protected:
 };
 
 TEST_F(SelectionPageChange, LeavingThePageStoresItsChoicesAndEntries) {
-    PickSeries(Cooler_System);
+    PickSeries(HydraulicMotorSeries);
     PickModel(1);
     View.SetListIndex(TSelectionList::Oil, 2);
     TypeOperatingPoint(100, 60, 20, 500, 25);
     PickUnit(E::OilFlow, Ord(TFlow::USgal_min));
-    PickUnit(E::MaxTemp, Ord(TTemp::F));
+    PickUnit(E::MaxTemp, Ord(TTemperature::F));
     PickUnit(E::Altitude, Ord(TLength::ft));
-    PickUnit(E::HeatDiss, Ord(THeatDissi::BTU_hr));
+    PickUnit(E::HeatDiss, Ord(THeatFlow::BTU_hr));
     // Stored with a point whatever the regional decimal separator; a text being typed counts.
     const TScopedRegionalSettings comma(QLatin1Char(','));
     TypeWithoutLeaving(E::AirTemp, "20,5");
     Controller.StoreInputs();
 
     for (const QString& key : {Page1Key, Page3Key}) {
-        EXPECT_EQ(Stored(Settings, key, "CoolerType"), Cooler_System) << key.toStdString();
+        EXPECT_EQ(Stored(Settings, key, "CoolerType"), HydraulicMotorSeries) << key.toStdString();
         EXPECT_EQ(Stored(Settings, key, "CoolerTypeCombo"), 1) << key.toStdString();
     }
     EXPECT_EQ(Stored(Settings, Page1Key, "OilTypeCombo"), 2);
     EXPECT_EQ(Stored(Settings, Page1Key, "OilflowCombo"), Ord(TFlow::USgal_min));
-    EXPECT_EQ(Stored(Settings, Page1Key, "MaxTempCombo"), Ord(TTemp::F));
-    EXPECT_EQ(Stored(Settings, Page1Key, "AirTempCombo"), Ord(TTemp::C));
+    EXPECT_EQ(Stored(Settings, Page1Key, "MaxTempCombo"), Ord(TTemperature::F));
+    EXPECT_EQ(Stored(Settings, Page1Key, "AirTempCombo"), Ord(TTemperature::C));
     EXPECT_EQ(Stored(Settings, Page1Key, "AltitudeCombo"), Ord(TLength::ft));
-    EXPECT_EQ(Stored(Settings, Page1Key, "HeatDissCombo"), Ord(THeatDissi::BTU_hr));
+    EXPECT_EQ(Stored(Settings, Page1Key, "HeatDissCombo"), Ord(THeatFlow::BTU_hr));
     const struct {
         const char* Value;
         const char* Stored;
@@ -76,15 +76,15 @@ TEST_F(SelectionPageChange, LeavingThePageStoresItsChoicesAndEntries) {
                    {"AltitudeData", "1640"},
                    {"HeatDissData", "85300"}};
     for (const auto& number : numbers)
-        EXPECT_EQ(Settings.GetRegString(Page1Key, number.Value), number.Stored) << number.Value;
+        EXPECT_EQ(Settings.ReadText(Page1Key, number.Value), number.Stored) << number.Value;
 }
 
 TEST_F(SelectionPageChange, StartingAgainRestoresChoicesAndEntriesInTheirUnits) {
-    PickSeries(DC_Cooler);
+    PickSeries(DcMotorSeries);
     PickModel(1);
     View.SetListIndex(TSelectionList::Oil, 4);
     TypeOperatingPoint(26.4f, 60, 20, 500, 25);
-    PickUnit(E::MaxTemp, Ord(TTemp::F));
+    PickUnit(E::MaxTemp, Ord(TTemperature::F));
     Controller.StoreInputs();
 
     // A program started again under other regional settings, on the same settings.
@@ -98,10 +98,10 @@ TEST_F(SelectionPageChange, StartingAgainRestoresChoicesAndEntriesInTheirUnits) 
     again.InitialisePage();
     again.RestoreInputs();
 
-    EXPECT_EQ(view.SelectedSeries(), DC_Cooler);
+    EXPECT_EQ(view.SelectedSeries(), DcMotorSeries);
     EXPECT_EQ(view.ListIndex(TSelectionList::Model), 1);
     EXPECT_EQ(view.ListIndex(TSelectionList::Oil), 4);
-    EXPECT_EQ(view.ListIndex(TSelectionList::MaxTempUnit), Ord(TTemp::F));
+    EXPECT_EQ(view.ListIndex(TSelectionList::MaxTempUnit), Ord(TTemperature::F));
     EXPECT_EQ(view.EntryText(E::OilFlow), "26,40");
     EXPECT_EQ(view.EntryText(E::MaxTemp), "140");
     EXPECT_EQ(view.EntryText(E::HeatDiss), "25,00");
@@ -123,11 +123,11 @@ TEST_F(SelectionPage, FirstEnteringClampsStoredPositionsAndSkipsDamagedNumbers) 
                      {"AltitudeCombo", 1},  {"HeatDissCombo", 7}, {"CoolerType", 258},
                      {"CoolerTypeCombo", 1}};
     for (const auto& value : positions)
-        Settings.SetRegInteger(value.Stored, Page1Key, value.Value);
-    Settings.SetRegString("6.5", Page1Key, "OilflowData");
-    Settings.SetRegString("1e40", Page1Key, "MaxTempData");
-    Settings.SetRegString("warm", Page1Key, "AirTempData");
-    Settings.SetRegString("", Page1Key, "HeatDissData");
+        Settings.WriteInteger(value.Stored, Page1Key, value.Value);
+    Settings.WriteText("6.5", Page1Key, "OilflowData");
+    Settings.WriteText("1e40", Page1Key, "MaxTempData");
+    Settings.WriteText("warm", Page1Key, "AirTempData");
+    Settings.WriteText("", Page1Key, "HeatDissData");
     Controller.RestoreInputs();
 
     const THeadlessSelectionView& view = View;
@@ -138,18 +138,18 @@ TEST_F(SelectionPage, FirstEnteringClampsStoredPositionsAndSkipsDamagedNumbers) 
     EXPECT_EQ(view.EntryText(E::MaxTemp), "32"); // 0 degC in degF
     EXPECT_EQ(view.EntryText(E::AirTemp), "0.0");
     EXPECT_EQ(view.ResultCaption(L::NoiseLevel), "LpA, 3 ft");
-    EXPECT_EQ(view.ListIndex(TSelectionList::HeatDissUnit), Ord(THeatDissi::HP));
+    EXPECT_EQ(view.ListIndex(TSelectionList::HeatDissUnit), Ord(THeatFlow::HP));
     // Only the low byte of the stored series counts: 258 is the hydraulic-motor series.
-    EXPECT_EQ(view.SelectedSeries(), Cooler_System);
+    EXPECT_EQ(view.SelectedSeries(), HydraulicMotorSeries);
     EXPECT_EQ(view.ListIndex(TSelectionList::Model), 1);
     EXPECT_TRUE(Shown.Shown.isEmpty()) << Shown.Texts().join(" | ").toStdString();
 }
 
 TEST_F(SelectionPageChange, ComingBackShowsTheResultsAsTheyWere) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     ASSERT_TRUE(View.GridShown);
-    Controller.sgCoolerSamplesSelectCell(0, 2);
+    Controller.PickCandidateRow(0, 2);
     const TShownResults before = Results();
     const int picked = View.ListIndex(TSelectionList::Model);
 
@@ -159,14 +159,14 @@ TEST_F(SelectionPageChange, ComingBackShowsTheResultsAsTheyWere) {
     EXPECT_EQ(Results(), before);
     EXPECT_EQ(View.SelectedGridRow, 2);
     EXPECT_EQ(View.ListIndex(TSelectionList::Model), picked);
-    EXPECT_EQ(Controller.SeriesSized(), AC_Cooler);
+    EXPECT_EQ(Controller.SeriesSized(), AcMotorSeries);
     EXPECT_EQ(View.ResultCaption(L::MotorCapacity), "Motor capacity");
     EXPECT_TRUE(Shown.Shown.isEmpty());
 }
 
 TEST_F(SelectionPageChange, ComingBackAfterALanguageChangeRelabelsTheSameResults) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     const TShownResults before = Results();
     Controller.StoreInputs();
     Language.SetLanguageType(SPANISH); // chosen on the language page
@@ -202,14 +202,14 @@ TEST_F(SelectionPageChange, ReportInAnotherLanguageLeavesThePageTextsAlone) {
 
 TEST_F(SelectionPageChange, HandedOverCoolingIsTakenInItsUnitWhenThePageIsEntered) {
     TypeOperatingPoint(40, 60, 20, 500, 25);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     Controller.StoreInputs();
 
-    Controller.TakeRequiredCooling("6171", Ord(THeatDissi::W));
+    Controller.TakeRequiredCooling("6171", Ord(THeatFlow::W));
     EXPECT_EQ(Entry(E::HeatDiss), "25.00"); // not before the page is entered
     Controller.RestoreInputs();
 
-    EXPECT_EQ(View.ListIndex(TSelectionList::HeatDissUnit), Ord(THeatDissi::W));
+    EXPECT_EQ(View.ListIndex(TSelectionList::HeatDissUnit), Ord(THeatFlow::W));
     EXPECT_EQ(Entry(E::HeatDiss), "6171");
     EXPECT_FLOAT_EQ(Controller.EnteredPoint().CoolingRequired, 6.171f);
     EXPECT_FALSE(View.GridShown);
@@ -220,29 +220,29 @@ TEST_F(SelectionPageChange, HandedOverCoolingIsTakenInItsUnitWhenThePageIsEntere
     Controller.StoreInputs();
     Controller.RestoreInputs();
     EXPECT_EQ(Entry(E::HeatDiss), "20");
-    EXPECT_EQ(View.ListIndex(TSelectionList::HeatDissUnit), Ord(THeatDissi::W));
+    EXPECT_EQ(View.ListIndex(TSelectionList::HeatDissUnit), Ord(THeatFlow::W));
 }
 
 TEST_F(SelectionPageChange, HandedOverCoolingInAnotherUnitVoidsResultsEvenWithTheSameNumber) {
     TypeOperatingPoint(40, 60, 20, 500, 25);
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     ASSERT_TRUE(Controller.PrintingEnabled());
-    Controller.TakeRequiredCooling("25.00", Ord(THeatDissi::HP));
+    Controller.TakeRequiredCooling("25.00", Ord(THeatFlow::HP));
     Controller.RestoreInputs();
     EXPECT_NEAR(Controller.EnteredPoint().CoolingRequired, 18.6428, 1e-4); // 25 HP
     EXPECT_FALSE(Controller.PrintingEnabled());
 
-    Controller.btCalcNewCoolerClick();
+    Controller.CalculateNewCooler();
     ASSERT_TRUE(Controller.PrintingEnabled());
-    Controller.TakeRequiredCooling("25.00", Ord(THeatDissi::HP));
+    Controller.TakeRequiredCooling("25.00", Ord(THeatFlow::HP));
     Controller.RestoreInputs();
     EXPECT_TRUE(Controller.PrintingEnabled()); // the same cooling: nothing to redo
 }
 
 TEST_F(SelectionPageChange, ChangedMarginsSizeAgainAndKeepThePickedCandidate) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
-    Controller.btCalcNewCoolerClick();
-    Controller.sgCoolerSamplesSelectCell(0, 2);
+    Controller.CalculateNewCooler();
+    Controller.PickCandidateRow(0, 2);
     const QString inletBefore = Value(L::OilInletTemp);
 
     View.Margins.OutputOilAirDev = 30;
@@ -251,8 +251,8 @@ TEST_F(SelectionPageChange, ChangedMarginsSizeAgainAndKeepThePickedCandidate) {
 
     // The same as sizing again under the new margins and picking that candidate.
     Controller.ClearOnNewCoolerType(false);
-    Controller.btCalcNewCoolerClick();
-    Controller.sgCoolerSamplesSelectCell(0, 2);
+    Controller.CalculateNewCooler();
+    Controller.PickCandidateRow(0, 2);
     EXPECT_EQ(after, Results());
     EXPECT_EQ(after.PickedRow, 2);
     EXPECT_NE(after.Values[static_cast<int>(L::OilInletTemp)], inletBefore);
@@ -267,7 +267,7 @@ TEST_F(SelectionPageChange, StoredModeCountsOnlyWhileTheModeCanBeChosen) {
     for (const auto& c : cases) {
         TMemoryStoredValues settings;
         if (c.Stored)
-            settings.SetRegInteger(*c.Stored, Page1Key, "FixedTempMode");
+            settings.WriteInteger(*c.Stored, Page1Key, "FixedTempMode");
         View.ModeGroupShown = c.Visible;
         TSelectionController controller(View, settings, Shown, Models);
         controller.LoadFixedTempMode();
@@ -277,9 +277,9 @@ TEST_F(SelectionPageChange, StoredModeCountsOnlyWhileTheModeCanBeChosen) {
 }
 
 TEST_F(SelectionPageChange, PickedModeIsStored) {
-    Controller.rbFixedTempClick();
+    Controller.HoldInletTemperature();
     EXPECT_EQ(Stored(Settings, Page1Key, "FixedTempMode"), 1);
-    Controller.rbFixedPowerClick();
+    Controller.HoldCoolingRequired();
     EXPECT_EQ(Stored(Settings, Page1Key, "FixedTempMode"), 0);
     EXPECT_FALSE(Controller.InletTempHeld());
 }
@@ -303,9 +303,12 @@ TEST(SelectionModelList, FollowsTheStoredPositionWithinTheSeries) {
         TCoolerType Series;
         int32_t Stored;
         int Picked;
-    } cases[] = {{AC_Cooler, 30, 2}, {AC_Cooler, -4, 0}, {VCS_Cooler, 1, 1}, {DC_Cooler, 1, 1}};
+    } cases[] = {{AcMotorSeries, 30, 2},
+                 {AcMotorSeries, -4, 0},
+                 {CoolingSystemSeries, 1, 1},
+                 {DcMotorSeries, 1, 1}};
     for (const auto& c : cases) {
-        settings.SetRegInteger(c.Stored, Page1Key, "CoolerTypeCombo");
+        settings.WriteInteger(c.Stored, Page1Key, "CoolerTypeCombo");
         controller.FillSelectionModelList(c.Series);
         EXPECT_EQ(view.ListIndex(TSelectionList::Model), c.Picked) << c.Stored;
         EXPECT_EQ(view.Dimensions.last(), c.Series);
@@ -317,8 +320,8 @@ TEST(SelectionModelList, FollowsTheStoredPositionWithinTheSeries) {
 }
 
 TEST_F(SelectionPageChange, PickingASeriesForgetsTheStoredModel) {
-    Settings.SetRegInteger(2, Page1Key, "CoolerTypeCombo");
-    PickSeries(VCS_Cooler);
+    Settings.WriteInteger(2, Page1Key, "CoolerTypeCombo");
+    PickSeries(CoolingSystemSeries);
     EXPECT_EQ(Stored(Settings, Page1Key, "CoolerTypeCombo"), 0);
     EXPECT_EQ(View.ListIndex(TSelectionList::Model), 0);
 }

@@ -1,8 +1,8 @@
 #include "tests/pages/selection/SelectionTestPage.h"
 
+#include "engine/CatalogueNames.h"
 #include "engine/CoolerCatalogue.h"
 #include "engine/ModelLists.h"
-#include "engine/VerDep.h"
 #include "pages/selection/SelectionTexts.h"
 #include "units/NumericText.h"
 
@@ -30,20 +30,20 @@ constexpr std::array<TModelRow, 3> RowsVCS{{
 } // namespace
 
 void TFixtureModelLists::FillComboBoxDim(TCoolerType Series, const QString& RpmWord,
-                                         QStringList& cbTypeCoolerData,
-                                         QStringList& cbShadow) const {
+                                         QStringList& ModelList,
+                                         QStringList& CatalogueModelNames) const {
     switch (Series) {
-    case AC_Cooler:
-        FillModelList(ModelListVAM, RowsVAM, RpmWord, cbTypeCoolerData, cbShadow);
+    case AcMotorSeries:
+        FillModelList(ModelListVAM, RowsVAM, RpmWord, ModelList, CatalogueModelNames);
         return;
-    case DC_Cooler:
-        FillModelList(ModelListVDM, RowsVDM, RpmWord, cbTypeCoolerData, cbShadow);
+    case DcMotorSeries:
+        FillModelList(ModelListVDM, RowsVDM, RpmWord, ModelList, CatalogueModelNames);
         return;
-    case Cooler_System:
-        FillModelList(ModelListVHM, RowsVHM, RpmWord, cbTypeCoolerData, cbShadow);
+    case HydraulicMotorSeries:
+        FillModelList(ModelListVHM, RowsVHM, RpmWord, ModelList, CatalogueModelNames);
         return;
     default:
-        FillModelList(ModelListVCS, RowsVCS, RpmWord, cbTypeCoolerData, cbShadow);
+        FillModelList(ModelListVCS, RowsVCS, RpmWord, ModelList, CatalogueModelNames);
         return;
     }
 }
@@ -60,34 +60,34 @@ SelectionPage::SelectionPage() {
     View.ApplyLanguageTexts();
     Controller.InitialisePage();
     Controller.LoadFixedTempMode();
-    PickSeries(AC_Cooler);
+    PickSeries(AcMotorSeries);
 }
 
 void SelectionPage::Type(TSelectionEntry entry, const QString& text) {
     TypeWithoutLeaving(entry, text);
     View.Focus.reset();
-    Controller.EntryExit(entry);
+    Controller.OnEntryLeft(entry);
 }
 
 void SelectionPage::TypeWithoutLeaving(TSelectionEntry entry, const QString& text) {
     View.SetEntryFocus(entry);
     View.SetEntryText(entry, text);
-    Controller.EntryChange(entry);
+    Controller.OnEntryChanged(entry);
 }
 
 void SelectionPage::PickSeries(TCoolerType series) {
     View.SetSelectedSeries(series);
-    Controller.SeriesClick(series);
+    Controller.OnSeriesPicked(series);
 }
 
 void SelectionPage::PickModel(int position) {
     View.SetListIndex(TSelectionList::Model, position);
-    Controller.cbTypeCoolerDataChange();
+    Controller.OnModelPicked();
 }
 
 void SelectionPage::PickUnit(TSelectionEntry entry, int unit) {
     View.SetListIndex(UnitListOf(entry), unit);
-    Controller.UnitChange(entry);
+    Controller.OnUnitPicked(entry);
 }
 
 void SelectionPage::TypeOperatingPoint(float flow, float maxOilTemp, float airTemp, float altitude,
@@ -107,7 +107,8 @@ QStringList SelectionPage::GridModels() const {
 }
 
 ModelRecord SelectionPage::FixtureRecord(TCoolerType series, int position) const {
-    return ReadModelRecord(TVerDep().ChangeToSectionName(Controller.ShadowList()[position], series),
-                           QStringLiteral(AIRCOOLER_TEST_DATA_DIR "/"),
-                           TVerDep().ChangeToCoolerIniFilename(series));
+    return ReadModelRecord(
+        TCatalogueNames().ChangeToSectionName(Controller.ShadowList()[position], series),
+        QStringLiteral(AIRCOOLER_TEST_DATA_DIR "/"),
+        TCatalogueNames().ChangeToCoolerIniFilename(series));
 }

@@ -14,8 +14,8 @@
 // cooling systems at 20, 40 and 55-80 l/min (VCS).
 class TFixtureModelLists : public TSelectionModelLists {
 public:
-    void FillComboBoxDim(TCoolerType Series, const QString& RpmWord, QStringList& cbTypeCoolerData,
-                         QStringList& cbShadow) const override;
+    void FillComboBoxDim(TCoolerType Series, const QString& RpmWord, QStringList& ModelList,
+                         QStringList& CatalogueModelNames) const override;
 };
 
 // The selection page on the fixture catalogues with English texts, the unit lists at l/min,

@@ -2,8 +2,8 @@
 
 #include "core/MessageService.h"
 #include "pages/service/ServiceEntry.h"
-#include "settings/RegRoutines.h"
 #include "settings/SettingsRoots.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,7 @@ const QString WrongPasswordQuestion = QStringLiteral("Wrong password! Will you t
 // The US edition with the margins at 5 and 9 and every message recorded.
 class ServiceEntry : public testing::Test {
 protected:
-    void OpenWithCtrlRightClick() { Entry.Image2MouseUp(Qt::RightButton, Qt::ControlModifier); }
+    void OpenWithCtrlRightClick() { Entry.OnLogoClicked(Qt::RightButton, Qt::ControlModifier); }
 
     TRecordingMessages Shown;
     TScriptedDialogs Dialogs{Shown};
@@ -38,7 +38,7 @@ struct TMouseCase {
 class Mouse : public ServiceEntry, public testing::WithParamInterface<TMouseCase> {};
 
 TEST_P(Mouse, OnlyTheRightButtonWithCtrlAsksForThePassword) {
-    Entry.Image2MouseUp(GetParam().Button, GetParam().Modifiers);
+    Entry.OnLogoClicked(GetParam().Button, GetParam().Modifiers);
     EXPECT_EQ(Dialogs.PasswordShowings, GetParam().Opens ? 1 : 0);
 }
 
@@ -66,7 +66,7 @@ TEST_P(Password, IsTheEditionsExactly) {
     TServiceEntry entry(Dialogs, Settings, Shown, Margins,
                         GetParam().USEdition ? TEdition::US : TEdition::European);
     Dialogs.Passwords = {GetParam().Typed};
-    entry.Image2MouseUp(Qt::RightButton, Qt::ControlModifier);
+    entry.OnLogoClicked(Qt::RightButton, Qt::ControlModifier);
     EXPECT_EQ(Dialogs.MarginsShowings, GetParam().Right ? 1 : 0);
     EXPECT_EQ(Shown.Texts(), GetParam().Right ? QStringList() : QStringList{WrongPasswordQuestion});
 }
@@ -113,7 +113,7 @@ TEST_F(ServiceEntry, CancelAfterAWrongPasswordAndYesEndsWithoutStoring) {
 TEST_F(ServiceEntry, DefaultsThenCancelChangeNothing) {
     Dialogs.Passwords = {USPassword};
     Dialogs.UseMargins = [](TTempDevDialog& dialog) {
-        dialog.Logic.btDefaultValuesClick();
+        dialog.Logic.RestoreDefaultMargins();
         return false;
     };
     OpenWithCtrlRightClick();
@@ -125,7 +125,7 @@ TEST_F(ServiceEntry, DefaultsThenCancelChangeNothing) {
 TEST_F(ServiceEntry, DefaultsThenOkSetAndStoreThem) {
     Dialogs.Passwords = {USPassword};
     Dialogs.UseMargins = [](TTempDevDialog& dialog) {
-        dialog.Logic.btDefaultValuesClick();
+        dialog.Logic.RestoreDefaultMargins();
         return true;
     };
     OpenWithCtrlRightClick();
@@ -180,7 +180,7 @@ TEST_F(ServiceEntry, TellsWhetherTheMarginsChanged) {
         Margins = {5, 9};
         Dialogs.Passwords = {USPassword};
         Dialogs.UseMargins = c.Use;
-        EXPECT_EQ(Entry.Image2MouseUp(Qt::RightButton, Qt::ControlModifier), c.Changed);
+        EXPECT_EQ(Entry.OnLogoClicked(Qt::RightButton, Qt::ControlModifier), c.Changed);
     }
 }
 
@@ -199,7 +199,7 @@ TEST_F(ServiceEntry, MarginsSurviveARestartOnlyWhereTheStoreHasTheirKey) {
         file.close();
         const TSettingsRoots roots{userFile, QString(), TEdition::US};
 
-        TRegStoredValues store(roots);
+        TStoreStoredValues store(roots);
         TServiceEntry entry(Dialogs, store, Shown, Margins, TEdition::US);
         Dialogs.Passwords = {USPassword};
         Dialogs.UseMargins = [](TTempDevDialog& dialog) {
@@ -207,13 +207,13 @@ TEST_F(ServiceEntry, MarginsSurviveARestartOnlyWhereTheStoreHasTheirKey) {
             dialog.Type(TMarginEntry::OilMaxOilOut, "8");
             return true;
         };
-        entry.Image2MouseUp(Qt::RightButton, Qt::ControlModifier);
+        entry.OnLogoClicked(Qt::RightButton, Qt::ControlModifier);
         EXPECT_EQ(Margins, (TServiceMargins{7, 8}));
 
         int32_t stored = 0;
-        EXPECT_EQ(TRegRoutines(roots).GetRegInteger(stored, "\\Page1", "OutputOilAirDev"),
+        EXPECT_EQ(TSettingsStore(roots).ReadInteger(stored, "\\Page1", "OutputOilAirDev"),
                   withPage1);
-        EXPECT_EQ(TRegRoutines(roots).GetRegInteger(stored, "\\Page1", "OilMaxOilDev"), withPage1);
+        EXPECT_EQ(TSettingsStore(roots).ReadInteger(stored, "\\Page1", "OilMaxOilDev"), withPage1);
         if (withPage1) {
             EXPECT_EQ(stored, 8);
         }

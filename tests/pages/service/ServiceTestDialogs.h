@@ -1,8 +1,8 @@
 #pragma once
 
+#include "pages/service/MarginsController.h"
+#include "pages/service/MarginsView.h"
 #include "pages/service/ServiceView.h"
-#include "pages/service/TempDevController.h"
-#include "pages/service/TempDevView.h"
 #include "settings/StoredValues.h"
 
 #include <QStringList>
@@ -13,7 +13,7 @@
 #include <optional>
 
 // The margins dialog's controls as values.
-class TTempDevForm : public TTempDevView {
+class TTempDevForm : public TMarginsView {
 public:
     void SetCaption(const QString& caption) override { Caption = caption; }
     void SetStaticText(TMarginText text, const QString& value) override { Texts[text] = value; }
@@ -39,11 +39,11 @@ struct TTempDevDialog {
 
     void Type(TMarginEntry entry, const QString& text) {
         Form.SetEntryText(entry, text);
-        Logic.EntryChange(entry);
+        Logic.OnEntryChanged(entry);
     }
 
     TTempDevForm Form;
-    TTempDevController Logic;
+    TMarginsController Logic;
 };
 
 // The password and margins dialogs answered by the test: each showing of the password dialog
@@ -64,10 +64,10 @@ public:
     bool ExecuteMarginsDialog(TServiceMargins& Margins) override {
         ++MarginsShowings;
         TTempDevDialog dialog(Messages);
-        dialog.Logic.FormShow(Margins);
+        dialog.Logic.OnShown(Margins);
         const bool ok = UseMargins && UseMargins(dialog);
         if (ok) {
-            dialog.Logic.OKBtnClick();
+            dialog.Logic.Accept();
             Margins = dialog.Logic.Margins();
         }
         return ok;
@@ -85,9 +85,9 @@ private:
 // Stored values in memory with a log of every write, in order.
 class TLoggedStoredValues : public TMemoryStoredValues {
 public:
-    bool SetRegInteger(int32_t Int, const QString& EndPath, const QString& RegValue) override {
-        Writes.append(QStringLiteral("%1\\%2=%3").arg(EndPath, RegValue).arg(Int));
-        return TMemoryStoredValues::SetRegInteger(Int, EndPath, RegValue);
+    bool WriteInteger(int32_t Int, const QString& EndPath, const QString& ValueName) override {
+        Writes.append(QStringLiteral("%1\\%2=%3").arg(EndPath, ValueName).arg(Int));
+        return TMemoryStoredValues::WriteInteger(Int, EndPath, ValueName);
     }
     QStringList Writes;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/service/TempDevController.h"
-#include "pages/service/TempDevView.h"
+#include "pages/service/MarginsController.h"
+#include "pages/service/MarginsView.h"
 
 #include <QDialog>
 
@@ -11,11 +11,11 @@ class QLineEdit;
 class QPushButton;
 
 // The service margins dialog: the two margins in whole kelvin, a button for the program's
-// defaults, OK and Cancel. Its logic is TTempDevController; the dialog is its view. A refused
+// defaults, OK and Cancel. Its logic is TMarginsController; the dialog is its view. A refused
 // entry is told through `Messages`.
-class TdlgTempDev : public QDialog, public TTempDevView {
+class TMarginsDialog : public QDialog, public TMarginsView {
 public:
-    TdlgTempDev(QWidget* Parent, TMessageService& Messages);
+    TMarginsDialog(QWidget* Parent, TMessageService& Messages);
 
     void SetCaption(const QString& caption) override;
     void SetStaticText(TMarginText text, const QString& value) override;
@@ -29,16 +29,16 @@ public:
     bool Execute(TServiceMargins& Margins);
 
     QFrame* Frame;
-    QLabel* stTempDev;
-    QLabel* stAirOutOilOutDiff;
-    QLineEdit* edAirOutOilOutDiff;
-    QLineEdit* edUnitAirOutOilOutDiff;
-    QLabel* stOilMaxOilOutDiff;
-    QLineEdit* edOilMaxOilOutDiff;
-    QLineEdit* edUnitOilMaxOilOutDiff;
-    QPushButton* btDefaultValues;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
+    QLabel* MarginsCaption;
+    QLabel* OutletMarginCaption;
+    QLineEdit* OutletMarginEntry;
+    QLineEdit* OutletMarginUnit;
+    QLabel* InletMarginCaption;
+    QLineEdit* InletMarginEntry;
+    QLineEdit* InletMarginUnit;
+    QPushButton* DefaultMarginsButton;
+    QPushButton* OkButton;
+    QPushButton* CancelButton;
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -46,6 +46,6 @@ protected:
 private:
     QLineEdit* EntryOf(TMarginEntry entry) const;
 
-    TTempDevController Controller;
+    TMarginsController Controller;
     TServiceMargins Shown; // what the next showing starts from
 };

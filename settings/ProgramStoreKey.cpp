@@ -1,6 +1,6 @@
-#include "settings/ProgramRegKey.h"
+#include "settings/ProgramStoreKey.h"
 
-QString ProgramRegKey(TEdition Edition) {
+QString ProgramStoreKey(TEdition Edition) {
     return Edition == TEdition::US ? QStringLiteral("\\Software\\Brenvik\\Brenvik Cooler US")
                                    : QStringLiteral("\\Software\\Kylvane");
 }

@@ -1,4 +1,4 @@
-#include "settings/RegRoutines.h"
+#include "settings/SettingsStore.h"
 #include "settings/SettingsFile.h"
 #include "tests/settings/SettingsTestRoots.h"
 
@@ -19,25 +19,22 @@ const QByteArray UserCopy = "[Software\\Brenvik\\Brenvik Cooler US\\FilePath]\n"
 class RegRoutinesTest : public SettingsRootsTest {
 protected:
     RegRoutinesTest() { WriteUser(UserCopy); }
-    TRegRoutines Reg{Roots};
+    TSettingsStore Reg{Roots};
 };
 
 TEST_F(RegRoutinesTest, TextsAndIntegersNeverStandInForEachOther) {
     int32_t number = 77;
-    EXPECT_FALSE(
-        Reg.GetRegInteger(number, QStringLiteral("\\Page2"), QStringLiteral("DensityData")));
+    EXPECT_FALSE(Reg.ReadInteger(number, QStringLiteral("\\Page2"), QStringLiteral("DensityData")));
     EXPECT_EQ(number, 77);
-    EXPECT_TRUE(
-        Reg.GetRegInteger(number, QStringLiteral("\\Page2"), QStringLiteral("DensityCombo")));
+    EXPECT_TRUE(Reg.ReadInteger(number, QStringLiteral("\\Page2"), QStringLiteral("DensityCombo")));
     EXPECT_EQ(number, 5);
 
     QString text = QStringLiteral("untouched");
-    EXPECT_EQ(Reg.GetRegString(QStringLiteral("\\Page2"), QStringLiteral("DensityCombo")),
-              QString());
+    EXPECT_EQ(Reg.ReadText(QStringLiteral("\\Page2"), QStringLiteral("DensityCombo")), QString());
     EXPECT_FALSE(
-        Reg.GetRegShortString(text, 50, QStringLiteral("\\Page2"), QStringLiteral("DensityCombo")));
+        Reg.ReadShortText(text, 50, QStringLiteral("\\Page2"), QStringLiteral("DensityCombo")));
     EXPECT_EQ(text, QStringLiteral("untouched"));
-    EXPECT_EQ(Reg.GetRegString(QStringLiteral("\\Page2"), QStringLiteral("DensityData")),
+    EXPECT_EQ(Reg.ReadText(QStringLiteral("\\Page2"), QStringLiteral("DensityData")),
               QStringLiteral("5"));
 }
 
@@ -46,14 +43,13 @@ TEST_F(RegRoutinesTest, AMissingSubkeyIsNeitherReadNorCreatedByAWrite) {
     QString text = QStringLiteral("untouched");
     int32_t number = 77;
 
-    EXPECT_FALSE(Reg.SetRegString(QStringLiteral("Smith"), QStringLiteral("\\PrintPage"),
-                                  QStringLiteral("OurRef")));
-    EXPECT_FALSE(Reg.SetRegInteger(1, QStringLiteral("\\Page3"), QStringLiteral("CoolerType")));
+    EXPECT_FALSE(Reg.WriteText(QStringLiteral("Smith"), QStringLiteral("\\PrintPage"),
+                               QStringLiteral("OurRef")));
+    EXPECT_FALSE(Reg.WriteInteger(1, QStringLiteral("\\Page3"), QStringLiteral("CoolerType")));
     EXPECT_FALSE(
-        Reg.GetRegShortString(text, 50, QStringLiteral("\\PrintPage"), QStringLiteral("OurRef")));
-    EXPECT_FALSE(
-        Reg.GetRegInteger(number, QStringLiteral("\\Page3"), QStringLiteral("CoolerType")));
-    EXPECT_EQ(Reg.GetRegString(QStringLiteral("\\PrintPage"), QStringLiteral("OurRef")), QString());
+        Reg.ReadShortText(text, 50, QStringLiteral("\\PrintPage"), QStringLiteral("OurRef")));
+    EXPECT_FALSE(Reg.ReadInteger(number, QStringLiteral("\\Page3"), QStringLiteral("CoolerType")));
+    EXPECT_EQ(Reg.ReadText(QStringLiteral("\\PrintPage"), QStringLiteral("OurRef")), QString());
     EXPECT_EQ(text, QStringLiteral("untouched"));
     EXPECT_EQ(number, 77);
     EXPECT_EQ(FileBytes(UserFile), before);
@@ -62,33 +58,32 @@ TEST_F(RegRoutinesTest, AMissingSubkeyIsNeitherReadNorCreatedByAWrite) {
 TEST_F(RegRoutinesTest, AMissingValueInAnExistingSubkeyReadsEmptyAndCanBeWritten) {
     QString text = QStringLiteral("untouched");
     int32_t number = 77;
-    EXPECT_TRUE(Reg.GetRegShortString(text, 50, QStringLiteral("\\Page2"),
-                                      QStringLiteral("OilVolumeData")));
+    EXPECT_TRUE(
+        Reg.ReadShortText(text, 50, QStringLiteral("\\Page2"), QStringLiteral("OilVolumeData")));
     EXPECT_EQ(text, QString());
     EXPECT_FALSE(
-        Reg.GetRegInteger(number, QStringLiteral("\\Page1"), QStringLiteral("FixedTempMode")));
+        Reg.ReadInteger(number, QStringLiteral("\\Page1"), QStringLiteral("FixedTempMode")));
 
-    EXPECT_TRUE(Reg.SetRegInteger(-1, QStringLiteral("\\Page1"), QStringLiteral("FixedTempMode")));
-    EXPECT_TRUE(Reg.SetRegString(QStringLiteral("12,5"), QStringLiteral("\\Page2"),
-                                 QStringLiteral("OilVolumeData")));
+    EXPECT_TRUE(Reg.WriteInteger(-1, QStringLiteral("\\Page1"), QStringLiteral("FixedTempMode")));
+    EXPECT_TRUE(Reg.WriteText(QStringLiteral("12,5"), QStringLiteral("\\Page2"),
+                              QStringLiteral("OilVolumeData")));
     EXPECT_TRUE(
-        Reg.GetRegInteger(number, QStringLiteral("\\Page1"), QStringLiteral("FixedTempMode")));
+        Reg.ReadInteger(number, QStringLiteral("\\Page1"), QStringLiteral("FixedTempMode")));
     EXPECT_EQ(number, -1);
-    EXPECT_EQ(Reg.GetRegString(QStringLiteral("\\Page2"), QStringLiteral("OilVolumeData")),
+    EXPECT_EQ(Reg.ReadText(QStringLiteral("\\Page2"), QStringLiteral("OilVolumeData")),
               QStringLiteral("12,5"));
     // The values written before are still there.
-    EXPECT_EQ(Reg.GetRegString(QStringLiteral("\\Page2"), QStringLiteral("DensityData")),
+    EXPECT_EQ(Reg.ReadText(QStringLiteral("\\Page2"), QStringLiteral("DensityData")),
               QStringLiteral("5"));
 }
 
 TEST_F(RegRoutinesTest, TextsAreCutToTheLengthTheReaderAsksFor) {
     const QString longText(300, u'x');
-    ASSERT_TRUE(Reg.SetRegString(longText, QStringLiteral("\\Page2"), QStringLiteral("OurRef")));
-    EXPECT_EQ(Reg.GetRegString(QStringLiteral("\\Page2"), QStringLiteral("OurRef")).size(), 255);
+    ASSERT_TRUE(Reg.WriteText(longText, QStringLiteral("\\Page2"), QStringLiteral("OurRef")));
+    EXPECT_EQ(Reg.ReadText(QStringLiteral("\\Page2"), QStringLiteral("OurRef")).size(), 255);
 
     QString text;
-    EXPECT_TRUE(
-        Reg.GetRegShortString(text, 50, QStringLiteral("\\Page2"), QStringLiteral("OurRef")));
+    EXPECT_TRUE(Reg.ReadShortText(text, 50, QStringLiteral("\\Page2"), QStringLiteral("OurRef")));
     EXPECT_EQ(text, QString(50, u'x'));
     QString path;
     EXPECT_TRUE(Reg.GetProgramPath(path, 8));
@@ -97,8 +92,8 @@ TEST_F(RegRoutinesTest, TextsAreCutToTheLengthTheReaderAsksFor) {
 
 TEST_F(RegRoutinesTest, ValueAndSubkeyNamesIgnoreLetterCase) {
     int32_t number = 0;
-    ASSERT_TRUE(Reg.SetRegInteger(4, QStringLiteral("\\PAGE1"), QStringLiteral("cooLerType")));
-    EXPECT_TRUE(Reg.GetRegInteger(number, QStringLiteral("\\Page1"), QStringLiteral("CoolerType")));
+    ASSERT_TRUE(Reg.WriteInteger(4, QStringLiteral("\\PAGE1"), QStringLiteral("cooLerType")));
+    EXPECT_TRUE(Reg.ReadInteger(number, QStringLiteral("\\Page1"), QStringLiteral("CoolerType")));
     EXPECT_EQ(number, 4);
     EXPECT_TRUE(FileBytes(UserFile).contains("\"CoolerType\"=dword:00000004"));
 }
@@ -115,7 +110,7 @@ TEST_F(RegRoutinesTest, TheProgramPathAndTheLanguageHaveTheirOwnReaders) {
 TEST_F(RegRoutinesTest, StoredListPositionsAreClampedIntoTheirList) {
     const struct {
         const char* EndPath;
-        const char* RegValue;
+        const char* ValueName;
         int Last;
         int Current;
         int Expected;
@@ -129,10 +124,10 @@ TEST_F(RegRoutinesTest, StoredListPositionsAreClampedIntoTheirList) {
         {"\\Page3", "CoolerTypeCombo", 4, 2, 2}, // missing subkey
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Reg.GetRegPosition(QString::fromLatin1(c.EndPath),
-                                     QString::fromLatin1(c.RegValue), c.Last, c.Current),
+        EXPECT_EQ(Reg.ReadPosition(QString::fromLatin1(c.EndPath), QString::fromLatin1(c.ValueName),
+                                   c.Last, c.Current),
                   c.Expected)
-            << c.RegValue << " up to " << c.Last;
+            << c.ValueName << " up to " << c.Last;
 }
 
 TEST_F(RegRoutinesTest, AStoredSeriesCountsByItsLowByteAndFallsBackToTheACSeries) {
@@ -140,14 +135,15 @@ TEST_F(RegRoutinesTest, AStoredSeriesCountsByItsLowByteAndFallsBackToTheACSeries
         int32_t Stored;
         TCoolerType Expected;
     } cases[] = {
-        {2, Cooler_System}, {3, VCS_Cooler}, {4, AC_Cooler}, {0x101, DC_Cooler}, {-1, AC_Cooler},
+        {2, HydraulicMotorSeries}, {3, CoolingSystemSeries}, {4, AcMotorSeries},
+        {0x101, DcMotorSeries},    {-1, AcMotorSeries},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(
-            Reg.SetRegInteger(c.Stored, QStringLiteral("\\Page1"), QStringLiteral("CoolerType")));
-        EXPECT_EQ(Reg.GetRegCoolerType(QStringLiteral("\\Page1")), c.Expected) << c.Stored;
+            Reg.WriteInteger(c.Stored, QStringLiteral("\\Page1"), QStringLiteral("CoolerType")));
+        EXPECT_EQ(Reg.ReadSeries(QStringLiteral("\\Page1")), c.Expected) << c.Stored;
     }
-    EXPECT_EQ(Reg.GetRegCoolerType(QStringLiteral("\\Page3")), AC_Cooler); // unreadable
+    EXPECT_EQ(Reg.ReadSeries(QStringLiteral("\\Page3")), AcMotorSeries); // unreadable
 }
 
 // A file damaged by something else than the program (the program's own writes are atomic).
@@ -161,11 +157,11 @@ TEST_F(RegRoutinesTest, AnUnreadableUserCopyFailsEveryOperationAndIsLeftAsItIs) 
         WriteUser(bytes);
         QString text = QStringLiteral("untouched");
         int32_t number = 77;
-        EXPECT_EQ(Reg.GetRegString(QStringLiteral("\\FilePath"), QStringLiteral("FilePath")),
+        EXPECT_EQ(Reg.ReadText(QStringLiteral("\\FilePath"), QStringLiteral("FilePath")),
                   QString());
         EXPECT_FALSE(Reg.GetProgramPath(text, 255));
         EXPECT_FALSE(Reg.GetTextNo(number));
-        EXPECT_FALSE(Reg.SetRegInteger(3, QStringLiteral("\\Page5"), QStringLiteral("Language")));
+        EXPECT_FALSE(Reg.WriteInteger(3, QStringLiteral("\\Page5"), QStringLiteral("Language")));
         EXPECT_EQ(text, QStringLiteral("untouched"));
         EXPECT_EQ(number, 77);
         EXPECT_EQ(FileBytes(UserFile), bytes);
@@ -173,11 +169,11 @@ TEST_F(RegRoutinesTest, AnUnreadableUserCopyFailsEveryOperationAndIsLeftAsItIs) 
 }
 
 TEST(RegRoutinesWithoutRoots, EveryOperationFails) {
-    const TRegRoutines reg{TSettingsRoots{}};
+    const TSettingsStore reg{TSettingsRoots{}};
     int32_t number = 0;
-    EXPECT_EQ(reg.IsProgramAllowed(), TRegRoutines::ProgramRefused);
+    EXPECT_EQ(reg.IsProgramAllowed(), TSettingsStore::ProgramRefused);
     EXPECT_FALSE(reg.CopyToCurrentUser());
-    EXPECT_FALSE(reg.SetRegInteger(1, QStringLiteral("\\Page5"), QStringLiteral("Language")));
+    EXPECT_FALSE(reg.WriteInteger(1, QStringLiteral("\\Page5"), QStringLiteral("Language")));
     EXPECT_FALSE(reg.GetTextNo(number));
 }
 

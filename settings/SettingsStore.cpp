@@ -1,7 +1,7 @@
-#include "settings/RegRoutines.h"
+#include "settings/SettingsStore.h"
 
 #include "core/CodePoints.h"
-#include "settings/ProgramRegKey.h"
+#include "settings/ProgramStoreKey.h"
 #include "settings/SeededValues.h"
 #include "settings/SettingsFile.h"
 
@@ -11,7 +11,7 @@
 namespace {
 
 QString ProgramKey(const TSettingsRoots& Roots) {
-    return ProgramRegKey(Roots.Edition);
+    return ProgramStoreKey(Roots.Edition);
 }
 
 QString KeyPath(const TSettingsRoots& Roots, const QString& EndPath) {
@@ -23,19 +23,19 @@ TSettingsFile UserFile(const TSettingsRoots& Roots) {
 }
 
 // The stored data of a value: nothing when the copy cannot be read or lacks the key or value.
-const TRegData* FindValue(const std::optional<TSettingsTree>& tree, const TSettingsRoots& Roots,
-                          const QString& EndPath, const QString& RegValue) {
-    const TRegKey* key = tree ? tree->FindKey(KeyPath(Roots, EndPath)) : nullptr;
-    return key ? key->Find(RegValue) : nullptr;
+const TStoreData* FindValue(const std::optional<TSettingsTree>& tree, const TSettingsRoots& Roots,
+                            const QString& EndPath, const QString& ValueName) {
+    const TStoreKey* key = tree ? tree->FindKey(KeyPath(Roots, EndPath)) : nullptr;
+    return key ? key->Find(ValueName) : nullptr;
 }
 
 // A text value as every reader takes it: at most 255 characters, empty when it is missing or
 // not a text.
 QString TextOf(const std::optional<TSettingsTree>& tree, const TSettingsRoots& Roots,
-               const QString& EndPath, const QString& RegValue) {
-    const TRegData* data = FindValue(tree, Roots, EndPath, RegValue);
+               const QString& EndPath, const QString& ValueName) {
+    const TStoreData* data = FindValue(tree, Roots, EndPath, ValueName);
     const QString* text = data ? std::get_if<QString>(data) : nullptr;
-    return text ? text->left(TRegRoutines::MaxTextLength) : QString();
+    return text ? text->left(TSettingsStore::MaxTextLength) : QString();
 }
 
 // Versions compare character by character; a four-character version such as "2.03" is a
@@ -47,13 +47,13 @@ QString ComparableVersion(const QString& version) {
     return trimmed.size() == 4 ? trimmed + u'~' : version;
 }
 
-bool SetValue(const TSettingsRoots& Roots, const TRegData& data, const QString& EndPath,
-              const QString& RegValue) {
+bool SetValue(const TSettingsRoots& Roots, const TStoreData& data, const QString& EndPath,
+              const QString& ValueName) {
     return UserFile(Roots).Update([&](TSettingsTree& tree) {
-        TRegKey* key = tree.FindKey(KeyPath(Roots, EndPath));
+        TStoreKey* key = tree.FindKey(KeyPath(Roots, EndPath));
         if (!key)
             return false;
-        key->Set(RegValue, data);
+        key->Set(ValueName, data);
         return true;
     });
 }
@@ -64,12 +64,13 @@ bool SetValue(const TSettingsRoots& Roots, const TRegData& data, const QString& 
 bool CopySeededValues(const TSettingsRoots& Roots, const std::optional<TSettingsTree>& machine,
                       TSettingsTree& user) {
     for (const TSeededKey& seeded : SeededKeys()) {
-        const TRegKey* from = machine ? machine->FindKey(KeyPath(Roots, seeded.EndPath)) : nullptr;
+        const TStoreKey* from =
+            machine ? machine->FindKey(KeyPath(Roots, seeded.EndPath)) : nullptr;
         if (!from)
             return false;
-        TRegKey& to = user.CreateKey(KeyPath(Roots, seeded.EndPath));
+        TStoreKey& to = user.CreateKey(KeyPath(Roots, seeded.EndPath));
         for (const TSeededValue& value : seeded.Values) {
-            const TRegData* data = from->Find(value.Name);
+            const TStoreData* data = from->Find(value.Name);
             if (value.Type == TSeededType::Text) {
                 const QString* text = data ? std::get_if<QString>(data) : nullptr;
                 to.Set(value.Name, text ? *text : QString());
@@ -83,22 +84,22 @@ bool CopySeededValues(const TSettingsRoots& Roots, const std::optional<TSettings
 
 } // namespace
 
-QString TRegRoutines::GetRegString(const QString& EndPath, const QString& RegValue) const {
-    return TextOf(UserFile(Roots).Read(), Roots, EndPath, RegValue);
+QString TSettingsStore::ReadText(const QString& EndPath, const QString& ValueName) const {
+    return TextOf(UserFile(Roots).Read(), Roots, EndPath, ValueName);
 }
 
-bool TRegRoutines::SetRegString(const QString& Str, const QString& EndPath,
-                                const QString& RegValue) const {
-    return SetValue(Roots, Str, EndPath, RegValue);
+bool TSettingsStore::WriteText(const QString& Str, const QString& EndPath,
+                               const QString& ValueName) const {
+    return SetValue(Roots, Str, EndPath, ValueName);
 }
 
-bool TRegRoutines::GetRegShortString(QString& Str, int MaxLength, const QString& EndPath,
-                                     const QString& RegValue) const {
+bool TSettingsStore::ReadShortText(QString& Str, int MaxLength, const QString& EndPath,
+                                   const QString& ValueName) const {
     const std::optional<TSettingsTree> tree = UserFile(Roots).Read();
-    const TRegKey* key = tree ? tree->FindKey(KeyPath(Roots, EndPath)) : nullptr;
+    const TStoreKey* key = tree ? tree->FindKey(KeyPath(Roots, EndPath)) : nullptr;
     if (!key)
         return false;
-    const TRegData* data = key->Find(RegValue);
+    const TStoreData* data = key->Find(ValueName);
     if (!data) {
         Str.clear();
         return true;
@@ -110,10 +111,10 @@ bool TRegRoutines::GetRegShortString(QString& Str, int MaxLength, const QString&
     return true;
 }
 
-bool TRegRoutines::GetRegInteger(int32_t& Int, const QString& EndPath,
-                                 const QString& RegValue) const {
+bool TSettingsStore::ReadInteger(int32_t& Int, const QString& EndPath,
+                                 const QString& ValueName) const {
     const std::optional<TSettingsTree> tree = UserFile(Roots).Read();
-    const TRegData* data = FindValue(tree, Roots, EndPath, RegValue);
+    const TStoreData* data = FindValue(tree, Roots, EndPath, ValueName);
     const int32_t* value = data ? std::get_if<int32_t>(data) : nullptr;
     if (!value)
         return false;
@@ -121,21 +122,20 @@ bool TRegRoutines::GetRegInteger(int32_t& Int, const QString& EndPath,
     return true;
 }
 
-bool TRegRoutines::SetRegInteger(int32_t Int, const QString& EndPath,
-                                 const QString& RegValue) const {
-    return SetValue(Roots, Int, EndPath, RegValue);
+bool TSettingsStore::WriteInteger(int32_t Int, const QString& EndPath,
+                                  const QString& ValueName) const {
+    return SetValue(Roots, Int, EndPath, ValueName);
 }
 
-bool TRegRoutines::GetProgramPath(QString& Path, int MaxLength) const {
-    return GetRegShortString(Path, MaxLength, QStringLiteral("\\FilePath"),
-                             QStringLiteral("FilePath"));
+bool TSettingsStore::GetProgramPath(QString& Path, int MaxLength) const {
+    return ReadShortText(Path, MaxLength, QStringLiteral("\\FilePath"), QStringLiteral("FilePath"));
 }
 
-bool TRegRoutines::GetTextNo(int32_t& No) const {
-    return GetRegInteger(No, QStringLiteral("\\Page5"), QStringLiteral("Language"));
+bool TSettingsStore::GetTextNo(int32_t& No) const {
+    return ReadInteger(No, QStringLiteral("\\Page5"), QStringLiteral("Language"));
 }
 
-int TRegRoutines::IsProgramAllowed() const {
+int TSettingsStore::IsProgramAllowed() const {
     const QString programKey = ProgramKey(Roots);
     const QString mainData = QStringLiteral("\\MainData");
     const std::optional<TSettingsTree> user = UserFile(Roots).Read();
@@ -165,7 +165,7 @@ int TRegRoutines::IsProgramAllowed() const {
     return machineTime == userTime ? UserCopyCurrent : UserCopyOutdated;
 }
 
-bool TRegRoutines::CopyToCurrentUser() const {
+bool TSettingsStore::CopyToCurrentUser() const {
     const std::optional<TSettingsTree> machine = TSettingsFile(Roots.MachineFile).Read();
     bool copied = false;
     const bool written = UserFile(Roots).Update(
@@ -180,16 +180,16 @@ bool TRegRoutines::CopyToCurrentUser() const {
     return written && copied;
 }
 
-int TRegRoutines::GetRegPosition(const QString& EndPath, const QString& RegValue, int Last,
+int TSettingsStore::ReadPosition(const QString& EndPath, const QString& ValueName, int Last,
                                  int Current) const {
     int32_t position = Current;
-    GetRegInteger(position, EndPath, RegValue);
+    ReadInteger(position, EndPath, ValueName);
     return std::clamp(position, 0, std::max(Last, 0));
 }
 
-TCoolerType TRegRoutines::GetRegCoolerType(const QString& EndPath) const {
-    int32_t stored = AC_Cooler;
-    GetRegInteger(stored, EndPath, QStringLiteral("CoolerType"));
+TCoolerType TSettingsStore::ReadSeries(const QString& EndPath) const {
+    int32_t stored = AcMotorSeries;
+    ReadInteger(stored, EndPath, QStringLiteral("CoolerType"));
     const int lowBits = stored & 0xFF;
-    return lowBits <= VCS_Cooler ? static_cast<TCoolerType>(lowBits) : AC_Cooler;
+    return lowBits <= CoolingSystemSeries ? static_cast<TCoolerType>(lowBits) : AcMotorSeries;
 }

@@ -6,7 +6,7 @@
 
 // Derives catalogue file names, catalogue section names and data-sheet file names from series
 // and model names. Holds no data.
-class TVerDep {
+class TCatalogueNames {
 public:
     QString ChangeToCoolerIniFilename(TCoolerType CoolerType) const;
     // Hydraulic-motor models share a section per size and speed: their internal names carry

@@ -7,15 +7,15 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class TfKylvane;
+class TMainWindow;
 
 // The hydraulic-motor data window: the motor variants of every hydraulic-motor model in a grid
 // with two heading rows, and a button that prints them. It is filled from the installed data
 // file each time it is shown; a fault of the file stands above the grid, which is left out
 // when no variant could be read.
-class TfVHMMotorData : public QDialog {
+class THydraulicMotorDataWindow : public QDialog {
 public:
-    explicit TfVHMMotorData(TfKylvane* Window);
+    explicit THydraulicMotorDataWindow(TMainWindow* Window);
 
     static constexpr QSize DesignedSize{741, 597};
 
@@ -26,14 +26,14 @@ public:
     // The grid's content, heading rows first.
     QList<TMotorDataCells> GridRows() const;
 
-    QTableWidget* sgVhmMotorData;
-    QPushButton* bbPrintMotorData;
-    QLabel* lbMotorDataFault;
+    QTableWidget* MotorGrid;
+    QPushButton* PrintMotorTableButton;
+    QLabel* MotorDataFaultLabel;
 
 private:
     void SetColumnWidths();
     void PlacePrintButton();
-    void PrintClick();
+    void PrintTable();
 
-    TfKylvane* Window;
+    TMainWindow* Window;
 };

@@ -4,23 +4,23 @@
 
 // The two margin entries of the margins dialog.
 enum class TMarginEntry {
-    AirOutOilOut, // edAirOutOilOutDiff: OutputOilAirDev
-    OilMaxOilOut  // edOilMaxOilOutDiff: OilMaxOilDev
+    AirOutOilOut, // OutletMarginEntry: OutputOilAirDev
+    OilMaxOilOut  // InletMarginEntry: OilMaxOilDev
 };
 
 // Its three explanations.
 enum class TMarginText {
-    TempDev,          // stTempDev
-    AirOutOilOutDiff, // stAirOutOilOutDiff
-    OilMaxOilOutDiff  // stOilMaxOilOutDiff
+    TempDev,          // MarginsCaption
+    AirOutOilOutDiff, // OutletMarginCaption
+    OilMaxOilOutDiff  // InletMarginCaption
 };
 
-// The margins dialog (TdlgTempDev) as its logic sees it. Setting a text through this interface
+// The margins dialog (TMarginsDialog) as its logic sees it. Setting a text through this interface
 // runs nothing and leaves the entry nothing to undo; only the user's own edits and clicks reach
 // the logic from the dialog.
-class TTempDevView {
+class TMarginsView {
 public:
-    virtual ~TTempDevView() = default;
+    virtual ~TMarginsView() = default;
     virtual void SetCaption(const QString& caption) = 0;
     virtual void SetStaticText(TMarginText text, const QString& value) = 0;
     virtual QString EntryText(TMarginEntry entry) const = 0;

@@ -1,4 +1,4 @@
-#include "heatload/CoolCalc.h"
+#include "heatload/HeatLoadCalculation.h"
 
 #include <cmath>
 #include <limits>
@@ -17,12 +17,12 @@ struct TMeasurement {
     float TimeInterval = 30;
 };
 
-TCoolCalcResult Check(TCoolCalc& calc, const TMeasurement& m) {
+THeatLoadVerdict Check(THeatLoadCalculation& calc, const TMeasurement& m) {
     return calc.IndataOk(m.Volume, m.Density, m.HeatCapa, m.StartTemp, m.EndTemp, m.TimeInterval);
 }
 
 TEST(CoolCalc, MeasuredRiseGivesTheCoolingInKilowatts) {
-    TCoolCalc calc;
+    THeatLoadCalculation calc;
     ASSERT_EQ(Check(calc, {}), CoolInDataOk);
     float value = 0;
     calc.CoolCalculate(value);
@@ -31,26 +31,26 @@ TEST(CoolCalc, MeasuredRiseGivesTheCoolingInKilowatts) {
 }
 
 TEST(CoolCalc, AnswersMinusOneForValuesThatDidNotPass) {
-    TCoolCalc unchecked;
+    THeatLoadCalculation unchecked;
     float value = 0;
     unchecked.CoolCalculate(value);
     EXPECT_EQ(value, -1);
 
     // A calculator that once passed answers for its latest check only.
-    TCoolCalc calc;
+    THeatLoadCalculation calc;
     ASSERT_EQ(Check(calc, {}), CoolInDataOk);
     ASSERT_EQ(Check(calc, {.Volume = 0}), CoolVolumeErr);
     calc.CoolCalculate(value);
     EXPECT_EQ(value, -1);
 
     // Another calculator's pass is not this one's.
-    TCoolCalc other;
+    THeatLoadCalculation other;
     other.CoolCalculate(value);
     EXPECT_EQ(value, -1);
 }
 
 TEST(CoolCalc, CoolingTooLargeForSinglePrecisionIsItsLargestValue) {
-    TCoolCalc calc;
+    THeatLoadCalculation calc;
     ASSERT_EQ(Check(calc, {.Volume = 3000,
                            .Density = 2,
                            .StartTemp = -30,
@@ -65,13 +65,13 @@ TEST(CoolCalc, CoolingTooLargeForSinglePrecisionIsItsLargestValue) {
 struct TVerdictCase {
     const char* Name;
     TMeasurement Measurement;
-    TCoolCalcResult Verdict;
+    THeatLoadVerdict Verdict;
 };
 
 class Verdict : public testing::TestWithParam<TVerdictCase> {};
 
 TEST_P(Verdict, OfTheLastCheckThatFails) {
-    TCoolCalc calc;
+    THeatLoadCalculation calc;
     EXPECT_EQ(Check(calc, GetParam().Measurement), GetParam().Verdict);
 }
 

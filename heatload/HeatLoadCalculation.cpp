@@ -1,10 +1,11 @@
-#include "heatload/CoolCalc.h"
+#include "heatload/HeatLoadCalculation.h"
 
 #include <algorithm>
 #include <limits>
 
-TCoolCalcResult TCoolCalc::IndataOk(float Volume, float Density, float HeatCapa, float StartTemp,
-                                    float EndTemp, float TimeInterval) {
+THeatLoadVerdict THeatLoadCalculation::IndataOk(float Volume, float Density, float HeatCapa,
+                                                float StartTemp, float EndTemp,
+                                                float TimeInterval) {
     Vol = Volume;
     Dens = Density;
     HeatC = HeatCapa;
@@ -15,7 +16,7 @@ TCoolCalcResult TCoolCalc::IndataOk(float Volume, float Density, float HeatCapa,
     // Each value is compared as held, in single precision, with the decimal limit: a stored
     // 2,1 (just below 2.1 in single precision) passes, a stored 1,8 (just below 1.8) does not.
     const auto held = [](float value) { return static_cast<double>(value); };
-    TCoolCalcResult verdict = CoolInDataOk;
+    THeatLoadVerdict verdict = CoolInDataOk;
     if (held(Volume) <= 0 || held(Volume) > 3000)
         verdict = CoolVolumeErr;
     if (held(Density) <= 0 || held(Density) > 2)
@@ -30,12 +31,12 @@ TCoolCalcResult TCoolCalc::IndataOk(float Volume, float Density, float HeatCapa,
         verdict = CoolStartEndTempErr;
     if (held(TimeInterval) <= 0)
         verdict = CoolTimeIntervalErr;
-    IndataOkFLG = verdict == CoolInDataOk;
+    InputChecked = verdict == CoolInDataOk;
     return verdict;
 }
 
-void TCoolCalc::CoolCalculate(float& Value) const {
-    if (!IndataOkFLG) {
+void THeatLoadCalculation::CoolCalculate(float& Value) const {
+    if (!InputChecked) {
         Value = -1;
         return;
     }

@@ -1,6 +1,6 @@
-#include "ui/VHMMotorData.h"
+#include "ui/HydraulicMotorDataWindow.h"
 
-#include "settings/VersUnit.h"
+#include "settings/ProgramVersion.h"
 #include "ui/MainWindow.h"
 #include "ui/MotorTablePrinter.h"
 
@@ -36,110 +36,111 @@ public:
 
 } // namespace
 
-TfVHMMotorData::TfVHMMotorData(TfKylvane* Window) : QDialog(Window), Window(Window) {
+THydraulicMotorDataWindow::THydraulicMotorDataWindow(TMainWindow* Window)
+    : QDialog(Window), Window(Window) {
     setObjectName(QStringLiteral("fVHMMotorData"));
     // A fixed border and only a close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(DesignedSize);
 
-    sgVhmMotorData = new QTableWidget(0, MotorDataColumnCount, this);
-    sgVhmMotorData->setObjectName(QStringLiteral("sgVhmMotorData"));
+    MotorGrid = new QTableWidget(0, MotorDataColumnCount, this);
+    MotorGrid->setObjectName(QStringLiteral("sgVhmMotorData"));
     // The two heading rows stay in place while the variants scroll: the grid keeps them as its
     // first rows, hidden, and its header shows them as two lines.
-    QHeaderView* header = sgVhmMotorData->horizontalHeader();
+    QHeaderView* header = MotorGrid->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionResizeMode(QHeaderView::Fixed);
     QPalette palette = header->palette();
     palette.setColor(QPalette::Button, HeadingGrey);
     palette.setColor(QPalette::Window, HeadingGrey);
     header->setPalette(palette);
-    sgVhmMotorData->verticalHeader()->hide();
-    sgVhmMotorData->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    sgVhmMotorData->setShowGrid(false);
-    sgVhmMotorData->setItemDelegate(new TWideGridDelegate(sgVhmMotorData));
-    sgVhmMotorData->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgVhmMotorData->setSelectionMode(QAbstractItemView::NoSelection);
-    lbMotorDataFault = new QLabel(this);
-    lbMotorDataFault->setObjectName(QStringLiteral("lbMotorDataFault"));
-    lbMotorDataFault->setWordWrap(true);
-    lbMotorDataFault->setTextFormat(Qt::PlainText);
-    QPalette faultPalette = lbMotorDataFault->palette();
+    MotorGrid->verticalHeader()->hide();
+    MotorGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    MotorGrid->setShowGrid(false);
+    MotorGrid->setItemDelegate(new TWideGridDelegate(MotorGrid));
+    MotorGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MotorGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    MotorDataFaultLabel = new QLabel(this);
+    MotorDataFaultLabel->setObjectName(QStringLiteral("lbMotorDataFault"));
+    MotorDataFaultLabel->setWordWrap(true);
+    MotorDataFaultLabel->setTextFormat(Qt::PlainText);
+    QPalette faultPalette = MotorDataFaultLabel->palette();
     faultPalette.setColor(QPalette::WindowText, Qt::red);
-    lbMotorDataFault->setPalette(faultPalette);
-    lbMotorDataFault->hide();
+    MotorDataFaultLabel->setPalette(faultPalette);
+    MotorDataFaultLabel->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(lbMotorDataFault);
-    layout->addWidget(sgVhmMotorData);
+    layout->addWidget(MotorDataFaultLabel);
+    layout->addWidget(MotorGrid);
 
-    bbPrintMotorData = new QPushButton(sgVhmMotorData);
-    bbPrintMotorData->setObjectName(QStringLiteral("bbPrintMotorData"));
-    bbPrintMotorData->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
-    bbPrintMotorData->setText(QStringLiteral("Print"));
-    connect(bbPrintMotorData, &QPushButton::clicked, this, &TfVHMMotorData::PrintClick);
+    PrintMotorTableButton = new QPushButton(MotorGrid);
+    PrintMotorTableButton->setObjectName(QStringLiteral("bbPrintMotorData"));
+    PrintMotorTableButton->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    PrintMotorTableButton->setText(QStringLiteral("Print"));
+    connect(PrintMotorTableButton, &QPushButton::clicked, this,
+            &THydraulicMotorDataWindow::PrintTable);
 }
 
-void TfVHMMotorData::ShowModal(const TMotorDataGrid& Grid) {
+void THydraulicMotorDataWindow::ShowModal(const TMotorDataGrid& Grid) {
     FillMotorData(Grid);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     exec();
 }
 
-void TfVHMMotorData::FillMotorData(const TMotorDataGrid& Grid) {
+void THydraulicMotorDataWindow::FillMotorData(const TMotorDataGrid& Grid) {
     setWindowTitle(MotorDataCaption);
     const QList<TMotorDataCells>& rows = Grid.Rows;
-    lbMotorDataFault->setText(Grid.Fault);
-    lbMotorDataFault->setVisible(!Grid.Fault.isEmpty());
+    MotorDataFaultLabel->setText(Grid.Fault);
+    MotorDataFaultLabel->setVisible(!Grid.Fault.isEmpty());
     // A file that gave no variant is told instead of an empty table.
-    sgVhmMotorData->setVisible(Grid.Fault.isEmpty() || rows.size() > MotorDataHeadingRows);
+    MotorGrid->setVisible(Grid.Fault.isEmpty() || rows.size() > MotorDataHeadingRows);
     // The grid has its designed width before the window is first shown.
     layout()->activate();
     SetColumnWidths();
-    sgVhmMotorData->setRowCount(static_cast<int>(rows.size()));
+    MotorGrid->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < MotorDataColumnCount; ++column) {
             auto* item = new QTableWidgetItem(rows[row][column]);
             if (row < MotorDataHeadingRows)
                 item->setBackground(HeadingGrey);
-            sgVhmMotorData->setItem(row, column, item);
+            MotorGrid->setItem(row, column, item);
         }
     }
     QStringList headings;
     for (int column = 0; column < MotorDataColumnCount; ++column)
         headings.append(rows.value(0)[column] + QLatin1Char('\n') + rows.value(1)[column]);
-    sgVhmMotorData->setHorizontalHeaderLabels(headings);
+    MotorGrid->setHorizontalHeaderLabels(headings);
     for (int row = 0; row < MotorDataHeadingRows; ++row)
-        sgVhmMotorData->setRowHidden(row, true);
+        MotorGrid->setRowHidden(row, true);
     PlacePrintButton();
 }
 
-void TfVHMMotorData::SetColumnWidths() {
-    const std::array<int, MotorDataColumnCount> widths =
-        MotorDataColumnWidths(sgVhmMotorData->width());
+void THydraulicMotorDataWindow::SetColumnWidths() {
+    const std::array<int, MotorDataColumnCount> widths = MotorDataColumnWidths(MotorGrid->width());
     for (int column = 0; column < MotorDataColumnCount; ++column)
-        sgVhmMotorData->setColumnWidth(column, widths[column]);
+        MotorGrid->setColumnWidth(column, widths[column]);
 }
 
-void TfVHMMotorData::PlacePrintButton() {
+void THydraulicMotorDataWindow::PlacePrintButton() {
     // Over the first column of the unit line, which stays empty for it.
     // The header takes its two lines' height when it is next laid out; it is measured here.
-    const QHeaderView* header = sgVhmMotorData->horizontalHeader();
+    const QHeaderView* header = MotorGrid->horizontalHeader();
     const int height = header->sizeHint().height();
-    bbPrintMotorData->setGeometry(header->x() + header->sectionViewportPosition(0),
-                                  header->y() + height / 2, sgVhmMotorData->columnWidth(0),
-                                  height - height / 2);
-    bbPrintMotorData->raise();
-    bbPrintMotorData->show();
+    PrintMotorTableButton->setGeometry(header->x() + header->sectionViewportPosition(0),
+                                       header->y() + height / 2, MotorGrid->columnWidth(0),
+                                       height - height / 2);
+    PrintMotorTableButton->raise();
+    PrintMotorTableButton->show();
 }
 
-QList<TMotorDataCells> TfVHMMotorData::GridRows() const {
+QList<TMotorDataCells> THydraulicMotorDataWindow::GridRows() const {
     QList<TMotorDataCells> rows;
-    for (int row = 0; row < sgVhmMotorData->rowCount(); ++row) {
+    for (int row = 0; row < MotorGrid->rowCount(); ++row) {
         TMotorDataCells cells;
         for (int column = 0; column < MotorDataColumnCount; ++column) {
-            if (const QTableWidgetItem* item = sgVhmMotorData->item(row, column))
+            if (const QTableWidgetItem* item = MotorGrid->item(row, column))
                 cells[column] = item->text();
         }
         rows.append(cells);
@@ -147,7 +148,7 @@ QList<TMotorDataCells> TfVHMMotorData::GridRows() const {
     return rows;
 }
 
-void TfVHMMotorData::PrintClick() {
+void THydraulicMotorDataWindow::PrintTable() {
     PrintMotorTable(GridRows(), Window->VersUnit ? Window->VersUnit->GetVersion() : QString(),
                     Window->Edition(), Window->MessageService());
 }

@@ -1,4 +1,4 @@
-#include "pages/service/TempDevController.h"
+#include "pages/service/MarginsController.h"
 
 #include "core/MessageService.h"
 #include "units/NumericText.h"
@@ -30,10 +30,10 @@ QString& AcceptedOf(std::array<QString, 2>& accepted, TMarginEntry entry) {
 
 } // namespace
 
-TTempDevController::TTempDevController(TTempDevView& View, TMessageService& Messages)
+TMarginsController::TMarginsController(TMarginsView& View, TMessageService& Messages)
     : View(View), Messages(Messages) {}
 
-void TTempDevController::FormShow(const TServiceMargins& Current) {
+void TMarginsController::OnShown(const TServiceMargins& Current) {
     Edited = Current;
     View.SetCaption(QStringLiteral("Temperature Deviations"));
     View.SetStaticText(TMarginText::TempDev,
@@ -48,12 +48,12 @@ void TTempDevController::FormShow(const TServiceMargins& Current) {
     View.SetEntryFocus(TMarginEntry::AirOutOilOut);
 }
 
-void TTempDevController::WriteEntry(TMarginEntry Entry, const QString& Text) {
+void TMarginsController::WriteEntry(TMarginEntry Entry, const QString& Text) {
     View.SetEntryText(Entry, Text);
-    EntryChange(Entry);
+    OnEntryChanged(Entry);
 }
 
-void TTempDevController::EntryChange(TMarginEntry Entry) {
+void TMarginsController::OnEntryChanged(TMarginEntry Entry) {
     const QString text = View.EntryText(Entry);
     if (text.isEmpty()) {
         AcceptedOf(Accepted, Entry) = text;
@@ -71,14 +71,14 @@ void TTempDevController::EntryChange(TMarginEntry Entry) {
     View.SelectEntryText(Entry);
 }
 
-void TTempDevController::btDefaultValuesClick() {
+void TMarginsController::RestoreDefaultMargins() {
     const TServiceMargins defaults;
     WriteEntry(TMarginEntry::AirOutOilOut,
                FormatFixed(defaults.OutputOilAirDev, IntegerPrecision, 0));
     WriteEntry(TMarginEntry::OilMaxOilOut, FormatFixed(defaults.OilMaxOilDev, IntegerPrecision, 0));
 }
 
-void TTempDevController::OKBtnClick() {
+void TMarginsController::Accept() {
     for (TMarginEntry entry : {TMarginEntry::AirOutOilOut, TMarginEntry::OilMaxOilOut}) {
         if (const std::optional<int> value = IntegerOf(View.EntryText(entry)))
             MarginOf(Edited, entry) = *value;

@@ -10,7 +10,7 @@ using M = TMarginEntry;
 
 class MarginsDialog : public testing::Test {
 protected:
-    MarginsDialog() { Dialog.Logic.FormShow({4, 11}); }
+    MarginsDialog() { Dialog.Logic.OnShown({4, 11}); }
 
     QString Text(M entry) const { return Dialog.Form.EntryText(entry); }
 
@@ -78,16 +78,16 @@ TEST_F(MarginsDialog, RefusedChangeUndoesOnlyTheLastChange) {
 TEST_F(MarginsDialog, OkSetsEachMarginWhoseEntryIsNotEmpty) {
     Dialog.Type(M::AirOutOilOut, "");
     Dialog.Type(M::OilMaxOilOut, "0");
-    Dialog.Logic.OKBtnClick();
+    Dialog.Logic.Accept();
     EXPECT_EQ(Dialog.Logic.Margins(), (TServiceMargins{4, 0}));
 }
 
 TEST_F(MarginsDialog, DefaultValuesShowTheProgramsDefaultsUntilOk) {
-    Dialog.Logic.btDefaultValuesClick();
+    Dialog.Logic.RestoreDefaultMargins();
     EXPECT_EQ(Text(M::AirOutOilOut), "3");
     EXPECT_EQ(Text(M::OilMaxOilOut), "6");
     EXPECT_EQ(Dialog.Logic.Margins(), (TServiceMargins{4, 11}));
-    Dialog.Logic.OKBtnClick();
+    Dialog.Logic.Accept();
     EXPECT_EQ(Dialog.Logic.Margins(), (TServiceMargins{3, 6}));
 }
 

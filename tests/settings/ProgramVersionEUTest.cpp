@@ -1,4 +1,4 @@
-#include "settings/VersUnit.h"
+#include "settings/ProgramVersion.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@ namespace {
 
 // Linked with the European edition's library instead of the US one.
 TEST(VersUnitEuropeanEdition, ItsEditionIsTheEuropeanBuildsUnlessGivenAnother) {
-    const TVersUnit version;
+    const TProgramVersion version;
     EXPECT_EQ(version.Edition(), TEdition::European);
     EXPECT_EQ(BuildEdition(), TEdition::European);
-    EXPECT_EQ(TVersUnit(TEdition::US).Edition(), TEdition::US);
+    EXPECT_EQ(TProgramVersion(TEdition::US).Edition(), TEdition::US);
     EXPECT_EQ(version.GetVerNumber(), QStringLiteral(" 2.03"));
 }
 

@@ -7,4 +7,4 @@
 // The settings-store key under which every stored value of the program lives; the edition
 // chooses it. Subkeys are addressed by appending a path that starts with a backslash, such as
 // "\Page2".
-QString ProgramRegKey(TEdition Edition);
+QString ProgramStoreKey(TEdition Edition);

@@ -8,18 +8,18 @@
 // The program's version number and edition. The main window creates the one instance before
 // anything else, because the edition decides the settings-store key, the window title, the
 // offered languages and several result units.
-class TVersUnit {
+class TProgramVersion {
 public:
     static constexpr int MaxTextLength = 255;
 
     // By default the edition this program was built as.
-    explicit TVersUnit(TEdition Edition = BuildEdition()) : TheEdition(Edition) {}
+    explicit TProgramVersion(TEdition Edition = BuildEdition()) : TheEdition(Edition) {}
 
     TEdition Edition() const { return TheEdition; }
 
     // Takes the current language's word for "version"; the short form is its first three
     // characters.
-    void SetMianGroupVersion(const QString& VersionStr);
+    void SetVersionWord(const QString& VersionStr);
 
     QString GetVerNumber() const; // " 2.03"
     QString GetVersion() const;   // the word, a blank, "2.03"
@@ -27,8 +27,8 @@ public:
 
 private:
     TEdition TheEdition;
-    QString VersionTextStr;
-    QString ShortVersionTextStr;
+    QString VersionWord;
+    QString ShortVersionWord;
 };
 
 // The version number the installation's machine-wide settings carry as "Version".
