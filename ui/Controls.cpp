@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,18 +42,4 @@ QComboBox* NewList(const QString& Name, const QStringList& Items, QWidget* Paren
 
 QPushButton* NewButton(const QString& Name, QWidget* Parent) {
     return Named<QPushButton>(Name, Parent);
-}
-
-TUnitEntry NewUnitEntry(const QString& GroupName, const QString& EntryName,
-                        const QString& UnitsName, const QStringList& Units, QWidget* Parent) {
-    TUnitEntry input{NewGroup(GroupName, Parent), nullptr, nullptr};
-    input.Entry = NewEntry(EntryName, input.Group);
-    input.Units = NewList(UnitsName, Units, input.Group);
-    input.Entry->setAlignment(Qt::AlignRight);
-    input.Entry->setMinimumWidth(100);
-    input.Units->setMinimumWidth(92);
-    auto* row = new QHBoxLayout(input.Group);
-    row->addWidget(input.Entry, 3);
-    row->addWidget(input.Units, 2);
-    return input;
 }

@@ -22,12 +22,3 @@ QLineEdit* NewEntry(const QString& Name, QWidget* Parent);
 // A drop-down list the user can pick from but not type into.
 QComboBox* NewList(const QString& Name, const QStringList& Items, QWidget* Parent);
 QPushButton* NewButton(const QString& Name, QWidget* Parent);
-
-// An input group: the entry and its unit list side by side.
-struct TUnitEntry {
-    QGroupBox* Group;
-    QLineEdit* Entry;
-    QComboBox* Units;
-};
-TUnitEntry NewUnitEntry(const QString& GroupName, const QString& EntryName,
-                        const QString& UnitsName, const QStringList& Units, QWidget* Parent);

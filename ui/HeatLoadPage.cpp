@@ -4,9 +4,9 @@
 #include "ui/Artwork.h"
 #include "ui/Controls.h"
 #include "ui/PageFooter.h"
+#include "ui/UnitEntry.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,9 +16,32 @@
 
 namespace {
 
-QVBoxLayout* Column(std::initializer_list<QGroupBox*> Groups) {
+// The entries by what each holds, in tab order.
+constexpr struct {
+    THeatLoadEntry Entry;
+    TUnitEntryNames Names;
+} InputNames[]{
+    {THeatLoadEntry::OilVolume,
+     {"gbOilVolumeHeatDissi", "edValueOilVolumeHeatDissi", "cbUnitOilVolumeHeatDissi"}},
+    {THeatLoadEntry::Density,
+     {"gbDensityHeatDissi", "edValueDensityHeatDissi", "cbUnitDensitylHeatDissi"}},
+    {THeatLoadEntry::HeatCapa,
+     {"gbHeatCapacitivityHeatDissi", "edValueHeatCapcitivityHeatDissi",
+      "cbUnitHeatCapacitivityHeatDissi"}},
+    {THeatLoadEntry::StartTemp,
+     {"gbStartTempHeatDissi", "edValueStartTempHeatDissi", "cbUnitStartTemplHeatDissi"}},
+    {THeatLoadEntry::EndTemp,
+     {"gbEndTempHeatDissi", "edValueEndTempHeatDissi", "cbUnitlEndTempHeatDissi"}},
+    {THeatLoadEntry::TimeInterval,
+     {"gbTimeIntervalHeatDissi", "edValueTimeIntervalHeatDissi", "cbUnitTimeIntervalHeatDissi"}},
+    {THeatLoadEntry::Result,
+     {"gbResultlHeatDissi", "edValueResultHeatDissi", "cbUnitlResultHeatDissi"}},
+};
+static_assert(std::size(InputNames) == HeatLoadEntries.size());
+
+QVBoxLayout* Column(std::initializer_list<QWidget*> Groups) {
     auto* column = new QVBoxLayout;
-    for (QGroupBox* group : Groups)
+    for (QWidget* group : Groups)
         column->addWidget(group);
     column->addStretch(1);
     return column;
@@ -29,61 +52,16 @@ QVBoxLayout* Column(std::initializer_list<QGroupBox*> Groups) {
 THeatLoadPage::THeatLoadPage(QWidget* Parent) : TPageWidget(Parent) {
     NewDescription();
 
-    const TUnitEntry volume = NewUnitEntry(
-        QStringLiteral("gbOilVolumeHeatDissi"), QStringLiteral("edValueOilVolumeHeatDissi"),
-        QStringLiteral("cbUnitOilVolumeHeatDissi"), UnitListItems(THeatLoadEntry::OilVolume), this);
-    const TUnitEntry density = NewUnitEntry(
-        QStringLiteral("gbDensityHeatDissi"), QStringLiteral("edValueDensityHeatDissi"),
-        QStringLiteral("cbUnitDensitylHeatDissi"), UnitListItems(THeatLoadEntry::Density), this);
-    const TUnitEntry capacity = NewUnitEntry(QStringLiteral("gbHeatCapacitivityHeatDissi"),
-                                             QStringLiteral("edValueHeatCapcitivityHeatDissi"),
-                                             QStringLiteral("cbUnitHeatCapacitivityHeatDissi"),
-                                             UnitListItems(THeatLoadEntry::HeatCapa), this);
-    const TUnitEntry start = NewUnitEntry(QStringLiteral("gbStartTempHeatDissi"),
-                                          QStringLiteral("edValueStartTempHeatDissi"),
-                                          QStringLiteral("cbUnitStartTemplHeatDissi"),
-                                          UnitListItems(THeatLoadEntry::StartTemp), this);
-    const TUnitEntry end = NewUnitEntry(
-        QStringLiteral("gbEndTempHeatDissi"), QStringLiteral("edValueEndTempHeatDissi"),
-        QStringLiteral("cbUnitlEndTempHeatDissi"), UnitListItems(THeatLoadEntry::EndTemp), this);
-    const TUnitEntry time = NewUnitEntry(QStringLiteral("gbTimeIntervalHeatDissi"),
-                                         QStringLiteral("edValueTimeIntervalHeatDissi"),
-                                         QStringLiteral("cbUnitTimeIntervalHeatDissi"),
-                                         UnitListItems(THeatLoadEntry::TimeInterval), this);
-    const TUnitEntry result = NewUnitEntry(
-        QStringLiteral("gbResultlHeatDissi"), QStringLiteral("edValueResultHeatDissi"),
-        QStringLiteral("cbUnitlResultHeatDissi"), UnitListItems(THeatLoadEntry::Result), this);
-    gbOilVolumeHeatDissi = volume.Group;
-    edValueOilVolumeHeatDissi = volume.Entry;
-    cbUnitOilVolumeHeatDissi = volume.Units;
-    gbDensityHeatDissi = density.Group;
-    edValueDensityHeatDissi = density.Entry;
-    cbUnitDensitylHeatDissi = density.Units;
-    gbHeatCapacitivityHeatDissi = capacity.Group;
-    edValueHeatCapcitivityHeatDissi = capacity.Entry;
-    cbUnitHeatCapacitivityHeatDissi = capacity.Units;
-    gbStartTempHeatDissi = start.Group;
-    edValueStartTempHeatDissi = start.Entry;
-    cbUnitStartTemplHeatDissi = start.Units;
-    gbEndTempHeatDissi = end.Group;
-    edValueEndTempHeatDissi = end.Entry;
-    cbUnitlEndTempHeatDissi = end.Units;
-    gbTimeIntervalHeatDissi = time.Group;
-    edValueTimeIntervalHeatDissi = time.Entry;
-    cbUnitTimeIntervalHeatDissi = time.Units;
-    gbResultlHeatDissi = result.Group;
-    edValueResultHeatDissi = result.Entry;
-    cbUnitlResultHeatDissi = result.Units;
-
-    edValueHeatCapcitivityHeatDissi->setReadOnly(true);
-    edValueResultHeatDissi->setReadOnly(true);
-    edValueResultHeatDissi->setFocusPolicy(Qt::ClickFocus);
+    for (const auto& input : InputNames)
+        Inputs[static_cast<std::size_t>(input.Entry)] =
+            new TUnitEntry(input.Names, UnitListItems(input.Entry), this);
+    using E = THeatLoadEntry;
+    for (E calculated : {E::HeatCapa, E::Result})
+        Input(calculated)->Edit()->setReadOnly(true);
+    Input(E::Result)->Edit()->setFocusPolicy(Qt::ClickFocus);
     // The unit lists are picked with the mouse; Tab walks only through the entries.
-    for (QComboBox* units :
-         {cbUnitOilVolumeHeatDissi, cbUnitDensitylHeatDissi, cbUnitHeatCapacitivityHeatDissi,
-          cbUnitStartTemplHeatDissi, cbUnitlEndTempHeatDissi, cbUnitTimeIntervalHeatDissi,
-          cbUnitlResultHeatDissi})
-        units->setFocusPolicy(Qt::ClickFocus);
+    for (E entry : HeatLoadEntries)
+        Input(entry)->Units()->setFocusPolicy(Qt::ClickFocus);
 
     CalculateHeatLoadButton = NewButton(QStringLiteral("btCalculateHeatDissi"), this);
     ResetButton = NewButton(QStringLiteral("bbtReset"), this);
@@ -92,15 +70,13 @@ THeatLoadPage::THeatLoadPage(QWidget* Parent) : TPageWidget(Parent) {
 
     auto* resultColumn = new QVBoxLayout;
     resultColumn->addWidget(CalculateHeatLoadButton, 0, Qt::AlignLeft);
-    resultColumn->addWidget(gbResultlHeatDissi);
+    resultColumn->addWidget(Input(E::Result));
     resultColumn->addStretch(1);
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(14);
-    columns->addLayout(
-        Column({gbOilVolumeHeatDissi, gbDensityHeatDissi, gbHeatCapacitivityHeatDissi}), 1);
-    columns->addLayout(Column({gbStartTempHeatDissi, gbEndTempHeatDissi, gbTimeIntervalHeatDissi}),
-                       1);
+    columns->addLayout(Column({Input(E::OilVolume), Input(E::Density), Input(E::HeatCapa)}), 1);
+    columns->addLayout(Column({Input(E::StartTemp), Input(E::EndTemp), Input(E::TimeInterval)}), 1);
     columns->addLayout(resultColumn, 1);
 
     auto* footer = new TPageFooter(QStringLiteral("lbPage2CpyRights"),

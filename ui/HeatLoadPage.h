@@ -1,15 +1,17 @@
 #pragma once
 
+#include "pages/heatload/HeatLoadView.h"
 #include "ui/PageWidget.h"
 
 #include <QWidget>
 
-class QComboBox;
+#include <array>
+
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class TSloganPanel;
+class TUnitEntry;
 
 // Page 2: the required cooling from a measured temperature rise of the oil. The page holds
 // the controls only; the heat-load logic drives them from outside.
@@ -25,27 +27,10 @@ public:
     QLabel* Explanation5;
     QLabel* Explanation6;
 
-    QGroupBox* gbOilVolumeHeatDissi;
-    QLineEdit* edValueOilVolumeHeatDissi;
-    QComboBox* cbUnitOilVolumeHeatDissi;
-    QGroupBox* gbDensityHeatDissi;
-    QLineEdit* edValueDensityHeatDissi;
-    QComboBox* cbUnitDensitylHeatDissi;
-    QGroupBox* gbHeatCapacitivityHeatDissi;
-    QLineEdit* edValueHeatCapcitivityHeatDissi;
-    QComboBox* cbUnitHeatCapacitivityHeatDissi;
-    QGroupBox* gbStartTempHeatDissi;
-    QLineEdit* edValueStartTempHeatDissi;
-    QComboBox* cbUnitStartTemplHeatDissi;
-    QGroupBox* gbEndTempHeatDissi;
-    QLineEdit* edValueEndTempHeatDissi;
-    QComboBox* cbUnitlEndTempHeatDissi;
-    QGroupBox* gbTimeIntervalHeatDissi;
-    QLineEdit* edValueTimeIntervalHeatDissi;
-    QComboBox* cbUnitTimeIntervalHeatDissi;
-    QGroupBox* gbResultlHeatDissi;
-    QLineEdit* edValueResultHeatDissi;
-    QComboBox* cbUnitlResultHeatDissi;
+    // The entries, each in its group beside its unit list, in tab order.
+    TUnitEntry* Input(THeatLoadEntry Entry) const {
+        return Inputs[static_cast<std::size_t>(Entry)];
+    }
 
     QPushButton* CalculateHeatLoadButton;
     QPushButton* ResetButton;
@@ -54,5 +39,7 @@ public:
     TSloganPanel* HeatLoadPageSlogan;
 
 private:
+    std::array<TUnitEntry*, HeatLoadEntries.size()> Inputs{};
+
     void NewDescription();
 };

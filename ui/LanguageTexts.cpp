@@ -11,6 +11,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MenuCaptions.h"
 #include "ui/SelectionPage.h"
+#include "ui/UnitEntry.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -79,11 +80,12 @@ void ApplySelectionPageTexts(TMainWindow& W, TLanguage& L) {
     s.CoolingSystemSeriesButton->setText(L.GetTxt(SeriesSystem));
     title(s.OilGroup, TSelectionGroup::OilType);
     texts.OutOfRangeWords = L.GetTxt(OutOfRange);
-    title(s.gbOilflowCoolerData, TSelectionGroup::OilFlow);
-    title(s.gbMaxTempCoolerData, TSelectionGroup::MaxTemp);
-    title(s.gbAirTempCoolerData, TSelectionGroup::AirTemp);
-    title(s.gbAlittudeCoolerData, TSelectionGroup::Altitude);
-    title(s.gbcbHeatDissCoolerData, TSelectionGroup::HeatDiss);
+    using E = TSelectionEntry;
+    title(s.Input(E::OilFlow), TSelectionGroup::OilFlow);
+    title(s.Input(E::MaxTemp), TSelectionGroup::MaxTemp);
+    title(s.Input(E::AirTemp), TSelectionGroup::AirTemp);
+    title(s.Input(E::Altitude), TSelectionGroup::Altitude);
+    title(s.Input(E::HeatDiss), TSelectionGroup::HeatDiss);
     title(s.ResultsGroup, TSelectionGroup::Output);
     s.OilInletTempCaption->setText(L.GetTxt(OilInletTemp));
     s.OilOutletTempCaption->setText(L.GetTxt(OilOutletTemp));
@@ -97,8 +99,7 @@ void ApplySelectionPageTexts(TMainWindow& W, TLanguage& L) {
     s.MotorCapacityCaptionLabel->setText(s.HydraulicMotorSeriesButton->isChecked()
                                              ? texts.PowerCapacityCaption.str()
                                              : texts.MotorCapacityCaption.str());
-    s.NoiseLevelCaption->setText(
-        L.GetTxt(NoiseCaptionKey(s.cbAlittudeCoolerData->currentIndex() != 0)));
+    s.NoiseLevelCaption->setText(L.GetTxt(NoiseCaptionKey(s.Input(E::Altitude)->UnitIndex() != 0)));
     texts.ProtectionStandardCaption = L.GetTxt(ProtectionStd);
     s.CalculateSelectedButton->setText(L.GetTxt(CalcSelected));
     s.CalculateNewButton->setText(L.GetTxt(CalcNew));
@@ -117,13 +118,8 @@ void ApplyHeatLoadPageTexts(TMainWindow& W, TLanguage& L) {
     const auto title = [&](QGroupBox* group, THeatLoadEntry entry) {
         group->setTitle(L.GetTxt(HeatLoadGroupKey(entry)));
     };
-    title(h.gbOilVolumeHeatDissi, THeatLoadEntry::OilVolume);
-    title(h.gbDensityHeatDissi, THeatLoadEntry::Density);
-    title(h.gbHeatCapacitivityHeatDissi, THeatLoadEntry::HeatCapa);
-    title(h.gbStartTempHeatDissi, THeatLoadEntry::StartTemp);
-    title(h.gbEndTempHeatDissi, THeatLoadEntry::EndTemp);
-    title(h.gbTimeIntervalHeatDissi, THeatLoadEntry::TimeInterval);
-    title(h.gbResultlHeatDissi, THeatLoadEntry::Result);
+    for (THeatLoadEntry entry : HeatLoadEntries)
+        title(h.Input(entry), entry);
     h.CalculateHeatLoadButton->setText(L.GetTxt(Calculate));
 }
 

@@ -23,6 +23,7 @@
 #include "ui/SelectionPage.h"
 #include "ui/SloganPanel.h"
 #include "ui/StartPage.h"
+#include "ui/UnitEntry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -399,15 +400,14 @@ void TMainWindow::PaintColours() {
     const TDimensionsPage& d = *DimensionsPage;
     for (QWidget* white : std::initializer_list<QWidget*>{
              s.ModeGroup, s.SeriesGroup, s.ResultsGroup, s.CandidateGrid, s.Disclaimer,
-             h.gbResultlHeatDissi, h.ExplanationGroup, d.DimensionSeriesGroup, d.DrawingPanel,
-             d.DimensionDataGroup, LanguagePage->LanguageGroup})
+             h.Input(THeatLoadEntry::Result), h.ExplanationGroup, d.DimensionSeriesGroup,
+             d.DrawingPanel, d.DimensionDataGroup, LanguagePage->LanguageGroup})
         FillWith(white, Qt::white);
-    for (QWidget* grey : std::initializer_list<QWidget*>{
-             s.OilGroup, s.gbOilflowCoolerData, s.gbMaxTempCoolerData, s.gbAirTempCoolerData,
-             s.gbcbHeatDissCoolerData, s.gbAlittudeCoolerData, h.gbOilVolumeHeatDissi,
-             h.gbDensityHeatDissi, h.gbHeatCapacitivityHeatDissi, h.gbStartTempHeatDissi,
-             h.gbEndTempHeatDissi, h.gbTimeIntervalHeatDissi})
-        FillWith(grey, LightGrey);
+    FillWith(s.OilGroup, LightGrey);
+    for (TSelectionEntry entry : SelectionEntries)
+        FillWith(s.Input(entry), LightGrey);
+    for (THeatLoadEntry entry : HeatLoadInputs)
+        FillWith(h.Input(entry), LightGrey);
     // The grid's header row is its fixed row.
     Colour(s.CandidateGrid->horizontalHeader(), QPalette::Button, LightGrey);
 }

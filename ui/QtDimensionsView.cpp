@@ -4,6 +4,7 @@
 #include "ui/HydraulicMotorDataWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/SelectionPage.h"
+#include "ui/UnitEntry.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -115,7 +116,7 @@ QString TQtDimensionsView::SelectionOilGrade() const {
 }
 
 int TQtDimensionsView::SelectionEnergyUnit() const {
-    return Window.SelectionPage->cbHeatDissCoolerData->currentIndex();
+    return Window.SelectionPage->Input(TSelectionEntry::HeatDiss)->UnitIndex();
 }
 
 TDimensionCaptions TQtDimensionsView::Captions() const {

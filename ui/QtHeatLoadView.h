@@ -6,11 +6,9 @@
 
 #include <QObject>
 
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
 class TMainWindow;
 class THeatLoadPage;
+class TUnitEntry;
 
 // The window's heat-load page as the view of the heat-load logic, and its widgets wired to that
 // logic: leaving an entry reads it, the user's picks and clicks run their actions, and the
@@ -24,7 +22,7 @@ public:
     QString EntryText(THeatLoadEntry entry) const override;
     void SetEntryText(THeatLoadEntry entry, const QString& text) override;
     void SetEntryFocus(THeatLoadEntry entry) override;
-    std::optional<THeatLoadEntry> FocusedEntry() const override;
+    QList<THeatLoadEntry> UnreadEntries() const override;
 
     int ListIndex(THeatLoadEntry entry) const override;
     void SetListIndex(THeatLoadEntry entry, int index) override;
@@ -35,22 +33,12 @@ public:
 
     void HandOverRequiredCooling(const QString& text, int heatUnit) override;
 
-protected:
-    // Leaving an input entry.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ConnectControls();
-    QLineEdit* EntryOf(THeatLoadEntry entry) const;
-    QComboBox* ListOf(THeatLoadEntry entry) const;
-    QGroupBox* GroupOf(THeatLoadEntry entry) const;
+    TUnitEntry* EntryOf(THeatLoadEntry entry) const;
 
     TMainWindow& Window;
     THeatLoadPage& Page;
     TStoreStoredValues Settings;
     THeatLoadController HeatLoadController;
-    // While an entry's exit action runs (and its message is open), and while the focus is put
-    // back into an entry after its message, losing the focus is not the user leaving an entry.
-    bool ExitRunning = false;
-    bool ReturningFocus = false;
 };

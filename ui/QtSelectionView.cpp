@@ -6,10 +6,9 @@
 #include "ui/MainWindow.h"
 #include "ui/SelectionDiagramPanel.h"
 #include "ui/SelectionPage.h"
+#include "ui/UnitEntry.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -21,7 +20,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableView>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -49,12 +47,13 @@ TQtSelectionView::TQtSelectionView(TMainWindow& Window)
 void TQtSelectionView::ConnectControls() {
     TSelectionController& c = SelectionController;
     for (TSelectionEntry entry : SelectionEntries) {
-        QLineEdit* edit = EntryOf(entry);
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textChanged, this, [&c, entry] { c.OnEntryChanged(entry); });
-        connect(ListOf(UnitListOf(entry)), &QComboBox::activated, this,
-                [&c, entry] { c.OnUnitPicked(entry); });
+        TUnitEntry* input = EntryOf(entry);
+        connect(input, &TUnitEntry::Changed, this, [&c, entry] { c.OnEntryChanged(entry); });
+        connect(input, &TUnitEntry::Left, this, [&c, entry] { c.OnEntryLeft(entry); });
+        connect(input, &TUnitEntry::UnitPicked, this, [&c, entry] { c.OnUnitPicked(entry); });
     }
+    connect(EntryOf(TSelectionEntry::OilFlow), &TUnitEntry::Pressed, this,
+            [&c] { c.OnFlowEntryClicked(); });
     connect(Page.OilList, &QComboBox::activated, this, [&c] { c.OnOilGradePicked(); });
     connect(Page.ModelList, &QComboBox::activated, this, [&c] { c.OnModelPicked(); });
     for (TCoolerType series :
@@ -79,24 +78,6 @@ void TQtSelectionView::ConnectControls() {
             &TQtSelectionView::PickCandidate);
 }
 
-bool TQtSelectionView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && watched == Page.edOilflowCoolerData)
-        SelectionController.OnFlowEntryClicked();
-    // Another window taking the focus, a message box among them, is no leaving of the entry.
-    const bool left = event->type() == QEvent::FocusOut &&
-                      static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason;
-    if (left && !ExitRunning && !ReturningFocus) {
-        for (TSelectionEntry entry : SelectionEntries) {
-            if (watched != EntryOf(entry))
-                continue;
-            ExitRunning = true;
-            SelectionController.OnEntryLeft(entry);
-            ExitRunning = false;
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 void TQtSelectionView::PickCandidate(const QModelIndex& current, const QModelIndex& previous) {
     if (!current.isValid() || current.row() == previous.row())
         return;
@@ -113,20 +94,8 @@ void TQtSelectionView::SetCurrentCandidate(const QModelIndex& index) {
     Page.CandidateGrid->viewport()->update();
 }
 
-QLineEdit* TQtSelectionView::EntryOf(TSelectionEntry entry) const {
-    switch (entry) {
-    case TSelectionEntry::OilFlow:
-        return Page.edOilflowCoolerData;
-    case TSelectionEntry::MaxTemp:
-        return Page.edMaxTempCoolerData;
-    case TSelectionEntry::AirTemp:
-        return Page.edAirTempCoolerData;
-    case TSelectionEntry::Altitude:
-        return Page.edAlittudeCoolerData;
-    case TSelectionEntry::HeatDiss:
-        break;
-    }
-    return Page.edHeatDissCoolerData;
+TUnitEntry* TQtSelectionView::EntryOf(TSelectionEntry entry) const {
+    return Page.Input(entry);
 }
 
 QComboBox* TQtSelectionView::ListOf(TSelectionList list) const {
@@ -135,18 +104,12 @@ QComboBox* TQtSelectionView::ListOf(TSelectionList list) const {
         return Page.ModelList;
     case TSelectionList::Oil:
         return Page.OilList;
-    case TSelectionList::OilFlowUnit:
-        return Page.cbOilflowCoolerData;
-    case TSelectionList::MaxTempUnit:
-        return Page.cbMaxTempCoolerData;
-    case TSelectionList::AirTempUnit:
-        return Page.cbAirTempCoolerData;
-    case TSelectionList::AltitudeUnit:
-        return Page.cbAlittudeCoolerData;
-    case TSelectionList::HeatDissUnit:
-        break;
+    default:
+        // The unit lists follow the entries in the same order.
+        return EntryOf(static_cast<TSelectionEntry>(static_cast<int>(list) -
+                                                    static_cast<int>(TSelectionList::OilFlowUnit)))
+            ->Units();
     }
-    return Page.cbHeatDissCoolerData;
 }
 
 QGroupBox* TQtSelectionView::GroupOf(TSelectionGroup group) const {
@@ -155,20 +118,13 @@ QGroupBox* TQtSelectionView::GroupOf(TSelectionGroup group) const {
         return Page.SeriesGroup;
     case TSelectionGroup::OilType:
         return Page.OilGroup;
-    case TSelectionGroup::OilFlow:
-        return Page.gbOilflowCoolerData;
-    case TSelectionGroup::MaxTemp:
-        return Page.gbMaxTempCoolerData;
-    case TSelectionGroup::AirTemp:
-        return Page.gbAirTempCoolerData;
-    case TSelectionGroup::Altitude:
-        return Page.gbAlittudeCoolerData;
-    case TSelectionGroup::HeatDiss:
-        return Page.gbcbHeatDissCoolerData;
     case TSelectionGroup::Output:
-        break;
+        return Page.ResultsGroup;
+    default:
+        // The entries' groups follow the entries in the same order.
+        return EntryOf(static_cast<TSelectionEntry>(static_cast<int>(group) -
+                                                    static_cast<int>(TSelectionGroup::OilFlow)));
     }
-    return Page.ResultsGroup;
 }
 
 QLabel* TQtSelectionView::CaptionOf(TResultLine line) const {
@@ -202,50 +158,40 @@ QRadioButton* TQtSelectionView::SeriesButton(TCoolerType series) const {
 }
 
 QString TQtSelectionView::EntryText(TSelectionEntry entry) const {
-    return EntryOf(entry)->text();
+    return EntryOf(entry)->Text();
 }
 
 void TQtSelectionView::SetEntryText(TSelectionEntry entry, const QString& text) {
-    QLineEdit* edit = EntryOf(entry);
-    const QSignalBlocker quiet(edit);
-    edit->setText(text);
+    EntryOf(entry)->SetText(text);
 }
 
 void TQtSelectionView::SetEntryFontColor(TSelectionEntry entry, TColor color) {
-    Paint(EntryOf(entry), QPalette::Text, color);
+    Paint(EntryOf(entry)->Edit(), QPalette::Text, color);
 }
 
 void TQtSelectionView::SetEntryColor(TSelectionEntry entry, TColor background) {
-    Paint(EntryOf(entry), QPalette::Base, background);
+    Paint(EntryOf(entry)->Edit(), QPalette::Base, background);
 }
 
 void TQtSelectionView::SetEntryFocus(TSelectionEntry entry) {
-    // After the message box has closed; the entry the user went to meanwhile is not left by
-    // the user then, so its exit action does not run and ask again.
-    QLineEdit* edit = EntryOf(entry);
-    QTimer::singleShot(0, edit, [this, edit] {
-        ReturningFocus = true;
-        edit->setFocus(Qt::OtherFocusReason);
-        ReturningFocus = false;
-    });
+    EntryOf(entry)->ReturnFocus();
 }
 
-std::optional<TSelectionEntry> TQtSelectionView::FocusedEntry() const {
-    // The window's focus widget, also while another window (a message box) is active.
-    const QWidget* focus = Page.window()->focusWidget();
+QList<TSelectionEntry> TQtSelectionView::UnreadEntries() const {
+    QList<TSelectionEntry> unread;
     for (TSelectionEntry entry : SelectionEntries) {
-        if (focus == EntryOf(entry))
-            return entry;
+        if (EntryOf(entry)->Unread())
+            unread.append(entry);
     }
-    return std::nullopt;
+    return unread;
 }
 
 void TQtSelectionView::SetEntryEnabled(TSelectionEntry entry, bool enabled) {
-    EntryOf(entry)->setEnabled(enabled);
+    EntryOf(entry)->Edit()->setEnabled(enabled);
 }
 
 void TQtSelectionView::SetEntryReadOnly(TSelectionEntry entry, bool readOnly) {
-    EntryOf(entry)->setReadOnly(readOnly);
+    EntryOf(entry)->Edit()->setReadOnly(readOnly);
 }
 
 int TQtSelectionView::ListIndex(TSelectionList list) const {

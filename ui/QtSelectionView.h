@@ -11,11 +11,11 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QModelIndex;
 class QRadioButton;
 class TMainWindow;
 class TSelectionPage;
+class TUnitEntry;
 
 // The window's selection page as the view of the selection logic, and its widgets wired to
 // that logic: leaving an entry reads it, the user's edits, picks and clicks run their actions
@@ -34,7 +34,7 @@ public:
     void SetEntryFontColor(TSelectionEntry entry, TColor color) override;
     void SetEntryColor(TSelectionEntry entry, TColor background) override;
     void SetEntryFocus(TSelectionEntry entry) override;
-    std::optional<TSelectionEntry> FocusedEntry() const override;
+    QList<TSelectionEntry> UnreadEntries() const override;
     void SetEntryEnabled(TSelectionEntry entry, bool enabled) override;
     void SetEntryReadOnly(TSelectionEntry entry, bool readOnly) override;
 
@@ -87,10 +87,6 @@ public:
     QString ThousandsReadings() const override;
     QString ProtectionStandardCaption() const override;
 
-protected:
-    // Leaving an entry and clicking into the oil flow entry.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ConnectControls();
     void PickCandidate(const QModelIndex& current, const QModelIndex& previous);
@@ -98,7 +94,7 @@ private:
     void SetCurrentCandidate(const QModelIndex& index);
     void ShareGridWidth();
 
-    QLineEdit* EntryOf(TSelectionEntry entry) const;
+    TUnitEntry* EntryOf(TSelectionEntry entry) const;
     QComboBox* ListOf(TSelectionList list) const;
     QGroupBox* GroupOf(TSelectionGroup group) const;
     QLabel* CaptionOf(TResultLine line) const;
@@ -109,8 +105,4 @@ private:
     TSelectionPage& Page;
     TStoreStoredValues Settings;
     TSelectionController SelectionController;
-    // While an entry's exit action runs (and its message is open), and while the focus is put
-    // back into an entry after its message, losing the focus is not the user leaving an entry.
-    bool ExitRunning = false;
-    bool ReturningFocus = false;
 };

@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 #include "ui/PageFooter.h"
 #include "ui/SelectionDiagramPanel.h"
+#include "ui/UnitEntry.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,6 +22,28 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The input groups by the entry each holds, in tab order.
+constexpr struct {
+    TSelectionEntry Entry;
+    TUnitEntryNames Names;
+} InputNames[]{
+    {TSelectionEntry::OilFlow,
+     {"gbOilflowCoolerData", "edOilflowCoolerData", "cbOilflowCoolerData"}},
+    {TSelectionEntry::MaxTemp,
+     {"gbMaxTempCoolerData", "edMaxTempCoolerData", "cbMaxTempCoolerData"}},
+    {TSelectionEntry::AirTemp,
+     {"gbAirTempCoolerData", "edAirTempCoolerData", "cbAirTempCoolerData"}},
+    {TSelectionEntry::Altitude,
+     {"gbAlittudeCoolerData", "edAlittudeCoolerData", "cbAlittudeCoolerData"}},
+    {TSelectionEntry::HeatDiss,
+     {"gbcbHeatDissCoolerData", "edHeatDissCoolerData", "cbHeatDissCoolerData"}},
+};
+static_assert(std::size(InputNames) == SelectionEntries.size());
+
+} // namespace
 
 TSelectionPage::TSelectionPage(QWidget* Parent) : TPageWidget(Parent) {
     auto* footer = new TPageFooter(QStringLiteral("lbPage1CpyRights"),
@@ -107,42 +130,13 @@ QWidget* TSelectionPage::NewSeriesColumn() {
 
 QWidget* TSelectionPage::NewInputColumn() {
     auto* column = new QWidget(this);
-    const TUnitEntry flow = NewUnitEntry(
-        QStringLiteral("gbOilflowCoolerData"), QStringLiteral("edOilflowCoolerData"),
-        QStringLiteral("cbOilflowCoolerData"), UnitItems(TSelectionEntry::OilFlow), column);
-    const TUnitEntry maxTemp = NewUnitEntry(
-        QStringLiteral("gbMaxTempCoolerData"), QStringLiteral("edMaxTempCoolerData"),
-        QStringLiteral("cbMaxTempCoolerData"), UnitItems(TSelectionEntry::MaxTemp), column);
-    const TUnitEntry airTemp = NewUnitEntry(
-        QStringLiteral("gbAirTempCoolerData"), QStringLiteral("edAirTempCoolerData"),
-        QStringLiteral("cbAirTempCoolerData"), UnitItems(TSelectionEntry::AirTemp), column);
-    const TUnitEntry altitude = NewUnitEntry(
-        QStringLiteral("gbAlittudeCoolerData"), QStringLiteral("edAlittudeCoolerData"),
-        QStringLiteral("cbAlittudeCoolerData"), UnitItems(TSelectionEntry::Altitude), column);
-    const TUnitEntry heat = NewUnitEntry(
-        QStringLiteral("gbcbHeatDissCoolerData"), QStringLiteral("edHeatDissCoolerData"),
-        QStringLiteral("cbHeatDissCoolerData"), UnitItems(TSelectionEntry::HeatDiss), column);
-    gbOilflowCoolerData = flow.Group;
-    edOilflowCoolerData = flow.Entry;
-    cbOilflowCoolerData = flow.Units;
-    gbMaxTempCoolerData = maxTemp.Group;
-    edMaxTempCoolerData = maxTemp.Entry;
-    cbMaxTempCoolerData = maxTemp.Units;
-    gbAirTempCoolerData = airTemp.Group;
-    edAirTempCoolerData = airTemp.Entry;
-    cbAirTempCoolerData = airTemp.Units;
-    gbAlittudeCoolerData = altitude.Group;
-    edAlittudeCoolerData = altitude.Entry;
-    cbAlittudeCoolerData = altitude.Units;
-    gbcbHeatDissCoolerData = heat.Group;
-    edHeatDissCoolerData = heat.Entry;
-    cbHeatDissCoolerData = heat.Units;
-
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QGroupBox* group : {gbOilflowCoolerData, gbMaxTempCoolerData, gbAirTempCoolerData,
-                             gbAlittudeCoolerData, gbcbHeatDissCoolerData})
+    for (const auto& input : InputNames) {
+        TUnitEntry* group = new TUnitEntry(input.Names, UnitItems(input.Entry), column);
+        Inputs[static_cast<std::size_t>(input.Entry)] = group;
         layout->addWidget(group);
+    }
     layout->addStretch(1);
     return column;
 }

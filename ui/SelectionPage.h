@@ -1,8 +1,11 @@
 #pragma once
 
+#include "pages/selection/SelectionView.h"
 #include "ui/PageWidget.h"
 
 #include <QWidget>
+
+#include <array>
 
 class QComboBox;
 class QGroupBox;
@@ -16,6 +19,7 @@ class TCandidateTableModel;
 class QToolButton;
 class TSelectionDiagramPanel;
 class TSloganPanel;
+class TUnitEntry;
 
 // Page 1, where a cooler is sized: series, model and oil grade, the five inputs with their
 // units, the two calculate buttons, the result panel and the candidates grid. The page holds
@@ -35,21 +39,10 @@ public:
     QGroupBox* OilGroup;
     QComboBox* OilList;
 
-    QGroupBox* gbOilflowCoolerData;
-    QLineEdit* edOilflowCoolerData;
-    QComboBox* cbOilflowCoolerData;
-    QGroupBox* gbMaxTempCoolerData;
-    QLineEdit* edMaxTempCoolerData;
-    QComboBox* cbMaxTempCoolerData;
-    QGroupBox* gbAirTempCoolerData;
-    QLineEdit* edAirTempCoolerData;
-    QComboBox* cbAirTempCoolerData;
-    QGroupBox* gbAlittudeCoolerData;
-    QLineEdit* edAlittudeCoolerData;
-    QComboBox* cbAlittudeCoolerData;
-    QGroupBox* gbcbHeatDissCoolerData;
-    QLineEdit* edHeatDissCoolerData;
-    QComboBox* cbHeatDissCoolerData;
+    // The five inputs of the operating point, in tab order.
+    TUnitEntry* Input(TSelectionEntry Entry) const {
+        return Inputs[static_cast<std::size_t>(Entry)];
+    }
 
     QPushButton* CalculateSelectedButton;
     QPushButton* CalculateNewButton;
@@ -89,6 +82,8 @@ public:
     TSloganPanel* SelectionPageSlogan;
 
 private:
+    std::array<TUnitEntry*, SelectionEntries.size()> Inputs{};
+
     QWidget* NewSeriesColumn();
     QWidget* NewInputColumn();
     QWidget* NewResultColumn();

@@ -9,6 +9,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PrintSetupDialog.h"
 #include "ui/SelectionPage.h"
+#include "ui/UnitEntry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,18 +85,21 @@ private:
         TSelectionPage& page = *Window.SelectionPage;
         page.AcMotorSeriesButton->click();
         Pick(page.OilList, page.OilList->findText(QStringLiteral("ISO VG 46")));
-        TypeInto(page.edOilflowCoolerData,
+        TypeInto(page.Input(TSelectionEntry::OilFlow)->Edit(),
                  TypedInShownUnit(&TUnitConv::FlowFromLiterPerMin, OilFlowLiterPerMin,
-                                  page.cbOilflowCoolerData));
-        TypeInto(page.edMaxTempCoolerData,
-                 TypedInShownUnit(&TUnitConv::TempFromC, MaxOilTempC, page.cbMaxTempCoolerData));
-        TypeInto(page.edAirTempCoolerData,
-                 TypedInShownUnit(&TUnitConv::TempFromC, AirTempC, page.cbAirTempCoolerData));
-        TypeInto(page.edAlittudeCoolerData,
-                 TypedInShownUnit(&TUnitConv::LengthFromm, AltitudeM, page.cbAlittudeCoolerData));
-        TypeInto(page.edHeatDissCoolerData,
+                                  page.Input(TSelectionEntry::OilFlow)->Units()));
+        TypeInto(page.Input(TSelectionEntry::MaxTemp)->Edit(),
+                 TypedInShownUnit(&TUnitConv::TempFromC, MaxOilTempC,
+                                  page.Input(TSelectionEntry::MaxTemp)->Units()));
+        TypeInto(page.Input(TSelectionEntry::AirTemp)->Edit(),
+                 TypedInShownUnit(&TUnitConv::TempFromC, AirTempC,
+                                  page.Input(TSelectionEntry::AirTemp)->Units()));
+        TypeInto(page.Input(TSelectionEntry::Altitude)->Edit(),
+                 TypedInShownUnit(&TUnitConv::LengthFromm, AltitudeM,
+                                  page.Input(TSelectionEntry::Altitude)->Units()));
+        TypeInto(page.Input(TSelectionEntry::HeatDiss)->Edit(),
                  TypedInShownUnit(&TUnitConv::HeatDissiFromkW, RequiredCoolingkW,
-                                  page.cbHeatDissCoolerData));
+                                  page.Input(TSelectionEntry::HeatDiss)->Units()));
         page.CalculateNewButton->click();
         QApplication::processEvents();
         if (!Window.PrintMenuItem->isEnabled()) {
@@ -122,16 +126,16 @@ private:
     void CalculateTheHeatLoad() {
         ShowPage(HeatLoadPageIndex);
         THeatLoadPage& page = *Window.HeatLoadPage;
-        TypeInto(page.edValueOilVolumeHeatDissi,
+        TypeInto(page.Input(THeatLoadEntry::OilVolume)->Edit(),
                  TypedInShownUnit(&TUnitConv::VolumeFromliter, TankLiter,
-                                  page.cbUnitOilVolumeHeatDissi));
-        TypeInto(
-            page.edValueStartTempHeatDissi,
-            TypedInShownUnit(&TUnitConv::TempFromC, FirstReadingC, page.cbUnitStartTemplHeatDissi));
-        TypeInto(
-            page.edValueEndTempHeatDissi,
-            TypedInShownUnit(&TUnitConv::TempFromC, SecondReadingC, page.cbUnitlEndTempHeatDissi));
-        TypeInto(page.edValueTimeIntervalHeatDissi, MinutesBetweenReadings);
+                                  page.Input(THeatLoadEntry::OilVolume)->Units()));
+        TypeInto(page.Input(THeatLoadEntry::StartTemp)->Edit(),
+                 TypedInShownUnit(&TUnitConv::TempFromC, FirstReadingC,
+                                  page.Input(THeatLoadEntry::StartTemp)->Units()));
+        TypeInto(page.Input(THeatLoadEntry::EndTemp)->Edit(),
+                 TypedInShownUnit(&TUnitConv::TempFromC, SecondReadingC,
+                                  page.Input(THeatLoadEntry::EndTemp)->Units()));
+        TypeInto(page.Input(THeatLoadEntry::TimeInterval)->Edit(), MinutesBetweenReadings);
         page.CalculateHeatLoadButton->click();
         QApplication::processEvents();
     }

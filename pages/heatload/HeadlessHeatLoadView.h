@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include <optional>
+
 // The heat-load page without a window: every control is a value that the command-line tool and
 // the tests set as a user would and read back as the window would show them. Every unit list
 // starts at its first item.
@@ -15,7 +17,10 @@ public:
     QString EntryText(THeatLoadEntry entry) const override { return Texts.value(entry); }
     void SetEntryText(THeatLoadEntry entry, const QString& text) override { Texts[entry] = text; }
     void SetEntryFocus(THeatLoadEntry entry) override { Focused = entry; }
-    std::optional<THeatLoadEntry> FocusedEntry() const override { return Focused; }
+    // The entry the user is in; the only one without a window to type into unseen.
+    QList<THeatLoadEntry> UnreadEntries() const override {
+        return Focused ? QList<THeatLoadEntry>{*Focused} : QList<THeatLoadEntry>{};
+    }
 
     int ListIndex(THeatLoadEntry entry) const override { return Lists.value(entry); }
     // A position outside the list's items picks nothing, as in a drop-down list.

@@ -109,10 +109,12 @@ void THeatLoadController::ShowInput(THeatLoadEntry Entry) {
 }
 
 void THeatLoadController::CalculateHeatLoad() {
-    // The entry being typed into is read first, so the result belongs to what the screen shows.
-    const std::optional<THeatLoadEntry> focused = View.FocusedEntry();
-    if (focused && !OnEntryLeft(*focused))
-        return;
+    // The entries not read yet are read first, as leaving them one after another would, so the
+    // result belongs to what the screen shows.
+    for (THeatLoadEntry entry : View.UnreadEntries()) {
+        if (!OnEntryLeft(entry))
+            return;
+    }
 
     THeatLoadCalculation calculator;
     const THeatLoadVerdict verdict =

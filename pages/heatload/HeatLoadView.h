@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <array>
-#include <optional>
 
 // The heat-load page as its logic sees it. The window, the tests and the command-line tool each
 // implement this; the controller reaches the page through nothing else.
@@ -39,8 +39,10 @@ public:
     virtual void SetEntryText(THeatLoadEntry entry, const QString& text) = 0;
     // Puts the keyboard focus back into the entry once its message has been closed.
     virtual void SetEntryFocus(THeatLoadEntry entry) = 0;
-    // The entry that holds the keyboard focus, if any.
-    virtual std::optional<THeatLoadEntry> FocusedEntry() const = 0;
+    // The entries whose exit action leaving them would run on text not read yet, in tab order:
+    // the one the user is in and any the user typed into without leaving it (a message box
+    // took the window's focus meanwhile, say).
+    virtual QList<THeatLoadEntry> UnreadEntries() const = 0;
 
     // The unit list beside the entry: the position picked, -1 when nothing is.
     virtual int ListIndex(THeatLoadEntry entry) const = 0;

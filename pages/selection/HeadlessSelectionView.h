@@ -33,7 +33,11 @@ public:
     void SetEntryFontColor(TSelectionEntry entry, TColor color) override;
     void SetEntryColor(TSelectionEntry entry, TColor background) override;
     void SetEntryFocus(TSelectionEntry entry) override;
-    std::optional<TSelectionEntry> FocusedEntry() const override { return Focus; }
+    // The entry the user is in; the only one without a window to type into unseen.
+    std::optional<TSelectionEntry> FocusedEntry() const { return Focus; }
+    QList<TSelectionEntry> UnreadEntries() const override {
+        return Focus ? QList<TSelectionEntry>{*Focus} : QList<TSelectionEntry>{};
+    }
     void SetEntryEnabled(TSelectionEntry entry, bool enabled) override;
     void SetEntryReadOnly(TSelectionEntry entry, bool readOnly) override;
 

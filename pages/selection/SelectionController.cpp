@@ -120,13 +120,14 @@ bool TSelectionController::ExitEntry(TSelectionEntry Entry) {
 }
 
 bool TSelectionController::CommitEntries() {
-    // Only the action the user started reads the entry being typed in: an accelerator or the
-    // Return key runs a button without the entry being left. The actions it runs in turn find
-    // the entries read.
+    // Only the action the user started reads the entries not read yet: an accelerator or the
+    // Return key runs a button without the entry being left, and a message box taking the
+    // window's focus leaves no entry either. They are read as leaving them one after another
+    // would, up to the first that does not read. The actions it runs in turn find them read.
     if (ActionDepth > 0)
         return true;
-    if (const std::optional<TSelectionEntry> focused = View.FocusedEntry()) {
-        if (!ExitEntry(*focused))
+    for (TSelectionEntry entry : View.UnreadEntries()) {
+        if (!ExitEntry(entry))
             return false;
     }
     for (TSelectionEntry entry : SelectionEntries) {

@@ -123,7 +123,7 @@ private:
 
     // The exit action of an entry; false when its text does not read as a number.
     bool ExitEntry(TSelectionEntry Entry);
-    // Before a calculation: the entry being typed in is read, and every entry must read.
+    // Before a calculation: the entries not read yet are read, and every entry must read.
     bool CommitEntries();
     void WriteEntry(TSelectionEntry Entry, const QString& Text);
     // The entry rewritten from its field in base units, in the unit picked beside it.

@@ -92,9 +92,10 @@ public:
     virtual void SetEntryFontColor(TSelectionEntry entry, TColor color) = 0;
     virtual void SetEntryColor(TSelectionEntry entry, TColor background) = 0;
     virtual void SetEntryFocus(TSelectionEntry entry) = 0;
-    // The entry the user is in, whose exit action has not run yet; none when the focus is
-    // elsewhere.
-    virtual std::optional<TSelectionEntry> FocusedEntry() const = 0;
+    // The entries whose exit action leaving them would run on text not read yet, in tab order:
+    // the one the user is in and any the user typed into without leaving it (a message box
+    // took the window's focus meanwhile, say).
+    virtual QList<TSelectionEntry> UnreadEntries() const = 0;
     virtual void SetEntryEnabled(TSelectionEntry entry, bool enabled) = 0;
     virtual void SetEntryReadOnly(TSelectionEntry entry, bool readOnly) = 0;
 

@@ -1,5 +1,6 @@
 #include "tests/support/WindowTestSupport.h"
 
+#include "engine/MotorVariants.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/DataFileEdits.h"
 #include "ui/DimensionsPage.h"
@@ -108,11 +109,18 @@ TEST_F(DimensionsView, MotorDataWindowShowsTheInstalledVariantsInTheEditionsUnit
         EXPECT_TRUE(window->isModal());
         EXPECT_EQ(window->windowTitle(), "VHM Motor Data");
         const QTableWidget* grid = window->MotorGrid;
-        EXPECT_EQ(grid->width(), 733);
-        const std::array<int, 8> widths{103, 73, 88, 81, 88, 88, 95, 51};
-        for (int column = 0; column < 8; ++column)
-            EXPECT_EQ(grid->columnWidth(column), widths[column]) << column;
-        EXPECT_EQ(window->PrintMotorTableButton->width(), 103);
+        // The columns take their shares of the grid's own width and fit in it without
+        // scrolling; the print button covers the first column's unit cell, its caption whole.
+        const std::array<int, MotorDataColumnCount> shares = MotorDataColumnWidths(grid->width());
+        int columns = 0;
+        for (int column = 0; column < MotorDataColumnCount; ++column) {
+            EXPECT_EQ(grid->columnWidth(column), shares[column]) << column;
+            columns += grid->columnWidth(column);
+        }
+        EXPECT_LE(columns, grid->viewport()->width());
+        const QPushButton* print = window->PrintMotorTableButton;
+        EXPECT_EQ(print->width(), grid->columnWidth(0));
+        EXPECT_GE(print->width(), print->sizeHint().width());
         EXPECT_EQ(grid->item(1, 2)->text(), "[HP]");
         EXPECT_EQ(grid->item(1, 4)->text(), "[psi]");
         EXPECT_EQ(grid->item(1, 5)->text(), "[gpm]");

@@ -6,6 +6,7 @@
 #include "ui/LanguagePage.h"
 #include "ui/LanguageTexts.h"
 #include "ui/SelectionPage.h"
+#include "ui/UnitEntry.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -46,11 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
             &TSelectionPage::HeatLoadCaption, "Sp. heat dissipation"},
         StateCaptionCase{
             "NoiseLineWithAltitudeInFeet",
-            [](TMainWindow& w) { w.SelectionPage->cbAlittudeCoolerData->setCurrentIndex(1); },
+            [](TMainWindow& w) {
+                w.SelectionPage->Input(TSelectionEntry::Altitude)->Units()->setCurrentIndex(1);
+            },
             &TSelectionPage::NoiseLevelCaption, "LpA, 3 ft"},
         StateCaptionCase{
             "NoiseLineWithAltitudeInMetres",
-            [](TMainWindow& w) { w.SelectionPage->cbAlittudeCoolerData->setCurrentIndex(0); },
+            [](TMainWindow& w) {
+                w.SelectionPage->Input(TSelectionEntry::Altitude)->Units()->setCurrentIndex(0);
+            },
             &TSelectionPage::NoiseLevelCaption, "LpA, 1 m"},
         StateCaptionCase{
             "MotorLineOfTheHydraulicMotorSeries",

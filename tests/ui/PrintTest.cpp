@@ -9,6 +9,7 @@
 #include "ui/ReportDocument.h"
 #include "ui/SelectionPage.h"
 #include "ui/SelectionPageLogic.h"
+#include "ui/UnitEntry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,11 +61,12 @@ protected:
     void SetUp() override {
         Window = StartOnSelectionPage(Logic);
         TSelectionPage* page = Window->SelectionPage;
-        for (const auto& [entry, text] : {std::pair{page->edOilflowCoolerData, "26,4"},
-                                          {page->edMaxTempCoolerData, "140"},
-                                          {page->edAirTempCoolerData, "86"},
-                                          {page->edAlittudeCoolerData, "0"},
-                                          {page->edHeatDissCoolerData, "68240"}}) {
+        for (const auto& [entry, text] :
+             {std::pair{page->Input(TSelectionEntry::OilFlow)->Edit(), "26,4"},
+              {page->Input(TSelectionEntry::MaxTemp)->Edit(), "140"},
+              {page->Input(TSelectionEntry::AirTemp)->Edit(), "86"},
+              {page->Input(TSelectionEntry::Altitude)->Edit(), "0"},
+              {page->Input(TSelectionEntry::HeatDiss)->Edit(), "68240"}}) {
             entry->setText(text);
             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
             QApplication::sendEvent(entry, &out);
@@ -221,9 +223,9 @@ TEST_F(Printing, TheReportCopiesThePageAsItShowsIt) {
     EXPECT_EQ(data.ModelName, "KVAM 350-B");
     EXPECT_EQ(data.CatalogueName, "VAM_350_4_B");
     EXPECT_EQ(data.OilGrade, "ISO VG 46");
-    EXPECT_EQ(data.Inputs[0].Text, page->edOilflowCoolerData->text());
+    EXPECT_EQ(data.Inputs[0].Text, page->Input(TSelectionEntry::OilFlow)->Edit()->text());
     EXPECT_EQ(data.Inputs[0].Unit, "US gpm");
-    EXPECT_EQ(data.Inputs[4].Unit, page->cbHeatDissCoolerData->currentText());
+    EXPECT_EQ(data.Inputs[4].Unit, page->Input(TSelectionEntry::HeatDiss)->Units()->currentText());
     EXPECT_EQ(data.OilInletTemp, page->OilInletTempValue->text());
     EXPECT_EQ(data.HeatLoad, page->HeatLoadValue->text());
     EXPECT_FALSE(data.OilInletTempHighlighted);
@@ -286,7 +288,7 @@ TEST_F(Printing, AReportTheSystemRefusesToWriteIsToldWithItsReasonAndLeavesNothi
 }
 
 TEST_F(Printing, OnlyAResultCanBePrinted) {
-    Window->SelectionPage->edHeatDissCoolerData->setText("1");
+    Window->SelectionPage->Input(TSelectionEntry::HeatDiss)->Edit()->setText("1");
     EXPECT_FALSE(Window->PrintMenuItem->isEnabled());
     EXPECT_FALSE(Window->SelectionPage->PrintButton->isEnabled());
 }

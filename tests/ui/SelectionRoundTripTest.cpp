@@ -7,6 +7,7 @@
 #include "ui/HeatLoadPageLogic.h"
 #include "ui/SelectionPage.h"
 #include "ui/SelectionPageLogic.h"
+#include "ui/UnitEntry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,11 +28,16 @@ namespace {
 // the result panel, the candidates grid with its picked row, and whether printing is offered.
 QStringList Shown(const TSelectionPage& page) {
     QStringList shown;
-    for (const auto& [entry, unit] : {std::pair{page.edOilflowCoolerData, page.cbOilflowCoolerData},
-                                      {page.edMaxTempCoolerData, page.cbMaxTempCoolerData},
-                                      {page.edAirTempCoolerData, page.cbAirTempCoolerData},
-                                      {page.edAlittudeCoolerData, page.cbAlittudeCoolerData},
-                                      {page.edHeatDissCoolerData, page.cbHeatDissCoolerData}})
+    for (const auto& [entry, unit] : {std::pair{page.Input(TSelectionEntry::OilFlow)->Edit(),
+                                                page.Input(TSelectionEntry::OilFlow)->Units()},
+                                      {page.Input(TSelectionEntry::MaxTemp)->Edit(),
+                                       page.Input(TSelectionEntry::MaxTemp)->Units()},
+                                      {page.Input(TSelectionEntry::AirTemp)->Edit(),
+                                       page.Input(TSelectionEntry::AirTemp)->Units()},
+                                      {page.Input(TSelectionEntry::Altitude)->Edit(),
+                                       page.Input(TSelectionEntry::Altitude)->Units()},
+                                      {page.Input(TSelectionEntry::HeatDiss)->Edit(),
+                                       page.Input(TSelectionEntry::HeatDiss)->Units()}})
         shown.append(entry->text() + ' ' + unit->currentText());
     for (const QRadioButton* series :
          {page.AcMotorSeriesButton, page.DcMotorSeriesButton, page.HydraulicMotorSeriesButton,
@@ -85,16 +91,16 @@ protected:
 
     // 100 l/min, 60 °C, 30 °C, 0 m, 20 kW.
     void TypeOperatingPointInMetricUnits() {
-        Pick(Page->cbOilflowCoolerData, 1);
-        Pick(Page->cbMaxTempCoolerData, 0);
-        Pick(Page->cbAirTempCoolerData, 0);
-        Pick(Page->cbAlittudeCoolerData, 0);
-        Pick(Page->cbHeatDissCoolerData, 1);
-        Type(Page->edOilflowCoolerData, "100");
-        Type(Page->edMaxTempCoolerData, "60");
-        Type(Page->edAirTempCoolerData, "30");
-        Type(Page->edAlittudeCoolerData, "0");
-        Type(Page->edHeatDissCoolerData, "20");
+        Pick(Page->Input(TSelectionEntry::OilFlow)->Units(), 1);
+        Pick(Page->Input(TSelectionEntry::MaxTemp)->Units(), 0);
+        Pick(Page->Input(TSelectionEntry::AirTemp)->Units(), 0);
+        Pick(Page->Input(TSelectionEntry::Altitude)->Units(), 0);
+        Pick(Page->Input(TSelectionEntry::HeatDiss)->Units(), 1);
+        Type(Page->Input(TSelectionEntry::OilFlow)->Edit(), "100");
+        Type(Page->Input(TSelectionEntry::MaxTemp)->Edit(), "60");
+        Type(Page->Input(TSelectionEntry::AirTemp)->Edit(), "30");
+        Type(Page->Input(TSelectionEntry::Altitude)->Edit(), "0");
+        Type(Page->Input(TSelectionEntry::HeatDiss)->Edit(), "20");
     }
 
     TScopedRegionalSettings Point{QLatin1Char('.')};
@@ -128,22 +134,22 @@ TEST_F(SelectionRoundTrip, CalculatedCoolingIsTakenInItsUnitFromWhicheverPage) {
     Page->CalculateNewButton->click();
     ShowPage(HeatLoadPageIndex);
     THeatLoadPage& heatLoad = *Window->HeatLoadPage;
-    Pick(heatLoad.cbUnitOilVolumeHeatDissi, 0);
-    Pick(heatLoad.cbUnitDensitylHeatDissi, 0);
-    Pick(heatLoad.cbUnitStartTemplHeatDissi, 0);
-    Pick(heatLoad.cbUnitlEndTempHeatDissi, 0);
-    Pick(heatLoad.cbUnitlResultHeatDissi, 0); // W
-    Type(heatLoad.edValueOilVolumeHeatDissi, "200");
-    Type(heatLoad.edValueDensityHeatDissi, "0.89");
-    Type(heatLoad.edValueStartTempHeatDissi, "20");
-    Type(heatLoad.edValueEndTempHeatDissi, "50");
-    Type(heatLoad.edValueTimeIntervalHeatDissi, "30");
+    Pick(heatLoad.Input(THeatLoadEntry::OilVolume)->Units(), 0);
+    Pick(heatLoad.Input(THeatLoadEntry::Density)->Units(), 0);
+    Pick(heatLoad.Input(THeatLoadEntry::StartTemp)->Units(), 0);
+    Pick(heatLoad.Input(THeatLoadEntry::EndTemp)->Units(), 0);
+    Pick(heatLoad.Input(THeatLoadEntry::Result)->Units(), 0); // W
+    Type(heatLoad.Input(THeatLoadEntry::OilVolume)->Edit(), "200");
+    Type(heatLoad.Input(THeatLoadEntry::Density)->Edit(), "0.89");
+    Type(heatLoad.Input(THeatLoadEntry::StartTemp)->Edit(), "20");
+    Type(heatLoad.Input(THeatLoadEntry::EndTemp)->Edit(), "50");
+    Type(heatLoad.Input(THeatLoadEntry::TimeInterval)->Edit(), "30");
     heatLoad.CalculateHeatLoadButton->click();
     ShowPage(DimensionsPageIndex);
     ShowPage(SelectionPageIndex);
 
-    EXPECT_EQ(Page->edHeatDissCoolerData->text(), "6171");
-    EXPECT_EQ(Page->cbHeatDissCoolerData->currentText(), "W");
+    EXPECT_EQ(Page->Input(TSelectionEntry::HeatDiss)->Edit()->text(), "6171");
+    EXPECT_EQ(Page->Input(TSelectionEntry::HeatDiss)->Units()->currentText(), "W");
     EXPECT_FLOAT_EQ(Logic->View.Controller().EnteredPoint().CoolingRequired, 6.171f);
     EXPECT_FALSE(Page->CandidateGrid->isVisibleTo(Page));
     EXPECT_FALSE(Page->PrintButton->isEnabled());
@@ -153,11 +159,11 @@ TEST_F(SelectionRoundTrip, CalculatedCoolingIsTakenInItsUnitFromWhicheverPage) {
 TEST_F(SelectionRoundTrip, TypedFlowComesBackAfterALookAtTheCoolingSystems) {
     TypeOperatingPointInMetricUnits();
     Page->CoolingSystemSeriesButton->click();
-    EXPECT_NE(Page->edOilflowCoolerData->text(), "100"); // the pump's flow
+    EXPECT_NE(Page->Input(TSelectionEntry::OilFlow)->Edit()->text(), "100"); // the pump's flow
     Page->DcMotorSeriesButton->click();
-    EXPECT_EQ(Page->edOilflowCoolerData->text(), "100");
+    EXPECT_EQ(Page->Input(TSelectionEntry::OilFlow)->Edit()->text(), "100");
     EXPECT_FLOAT_EQ(Logic->View.Controller().EnteredPoint().OilFlow, 100);
-    EXPECT_TRUE(Page->edOilflowCoolerData->isEnabled());
+    EXPECT_TRUE(Page->Input(TSelectionEntry::OilFlow)->Edit()->isEnabled());
 
     // Left on a cooling system, the typed flow is the one kept.
     Page->CoolingSystemSeriesButton->click();
@@ -165,7 +171,7 @@ TEST_F(SelectionRoundTrip, TypedFlowComesBackAfterALookAtTheCoolingSystems) {
     Restart();
     EXPECT_TRUE(Page->CoolingSystemSeriesButton->isChecked());
     Page->AcMotorSeriesButton->click();
-    EXPECT_EQ(Page->edOilflowCoolerData->text(), "100");
+    EXPECT_EQ(Page->Input(TSelectionEntry::OilFlow)->Edit()->text(), "100");
     EXPECT_FLOAT_EQ(Logic->View.Controller().EnteredPoint().OilFlow, 100);
 }
 
@@ -182,17 +188,17 @@ TEST_F(SelectionRoundTrip, ClosingTheWindowKeepsTheOpenPagesInputs) {
     EXPECT_FLOAT_EQ(Logic->View.Controller().EnteredPoint().CoolingRequired, 20);
 
     // A unit changed on the page open at closing is kept too, and so is the heat-load page's.
-    Pick(Page->cbMaxTempCoolerData, 1);
+    Pick(Page->Input(TSelectionEntry::MaxTemp)->Units(), 1);
     Window->ExitMenuItem->trigger();
     Restart();
-    EXPECT_EQ(Page->cbMaxTempCoolerData->currentText(), "°F");
-    EXPECT_EQ(Page->edMaxTempCoolerData->text(), "140");
+    EXPECT_EQ(Page->Input(TSelectionEntry::MaxTemp)->Units()->currentText(), "°F");
+    EXPECT_EQ(Page->Input(TSelectionEntry::MaxTemp)->Edit()->text(), "140");
     ShowPage(HeatLoadPageIndex);
-    Type(Window->HeatLoadPage->edValueOilVolumeHeatDissi, "250");
+    Type(Window->HeatLoadPage->Input(THeatLoadEntry::OilVolume)->Edit(), "250");
     Window->close();
     Restart();
     ShowPage(HeatLoadPageIndex);
-    EXPECT_EQ(Window->HeatLoadPage->edValueOilVolumeHeatDissi->text(), "250");
+    EXPECT_EQ(Window->HeatLoadPage->Input(THeatLoadEntry::OilVolume)->Edit()->text(), "250");
     EXPECT_TRUE(Recorded.Shown.isEmpty()) << Recorded.Texts().join(" | ").toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/SelectionDiagramPanel.h"
 #include "ui/SelectionPage.h"
 #include "ui/SelectionPageLogic.h"
+#include "ui/UnitEntry.h"
 
 #include <QApplication>
 #include <QChart>
@@ -37,11 +38,11 @@ protected:
     }
 
     void TypeOperatingPoint() {
-        Type(Page->edOilflowCoolerData, "26,4"); // US gpm, 100 l/min
-        Type(Page->edMaxTempCoolerData, "140");
-        Type(Page->edAirTempCoolerData, "86");
-        Type(Page->edAlittudeCoolerData, "0");
-        Type(Page->edHeatDissCoolerData, "68240"); // Btu/hr, 20 kW
+        Type(Page->Input(TSelectionEntry::OilFlow)->Edit(), "26,4"); // US gpm, 100 l/min
+        Type(Page->Input(TSelectionEntry::MaxTemp)->Edit(), "140");
+        Type(Page->Input(TSelectionEntry::AirTemp)->Edit(), "86");
+        Type(Page->Input(TSelectionEntry::Altitude)->Edit(), "0");
+        Type(Page->Input(TSelectionEntry::HeatDiss)->Edit(), "68240"); // Btu/hr, 20 kW
     }
 
     // How many pixels of the grid's cell have the colour.
@@ -66,7 +67,7 @@ TEST_F(SelectionView, EnteringThePageRestoresTheInstalledChoices) {
     EXPECT_TRUE(Page->AcMotorSeriesButton->isChecked());
     EXPECT_EQ(Page->ModelList->count(), 12);
     EXPECT_EQ(Page->ModelList->currentText(), "KVAM 100-A");
-    EXPECT_EQ(Page->cbOilflowCoolerData->currentText(), "US gpm");
+    EXPECT_EQ(Page->Input(TSelectionEntry::OilFlow)->Units()->currentText(), "US gpm");
     EXPECT_EQ(Page->OilList->currentText(), "ISO VG 46");
     EXPECT_EQ(Page->NoiseLevelCaption->text(), "LpA, 3 ft");
     EXPECT_FALSE(Page->ProtectionValue->isVisibleTo(Page)); // the US edition
@@ -74,8 +75,8 @@ TEST_F(SelectionView, EnteringThePageRestoresTheInstalledChoices) {
 }
 
 TEST_F(SelectionView, LeavingAnEntryReadsItInItsUnit) {
-    Type(Page->edMaxTempCoolerData, "140,5");
-    EXPECT_EQ(Page->edMaxTempCoolerData->text(), "140.5");
+    Type(Page->Input(TSelectionEntry::MaxTemp)->Edit(), "140,5");
+    EXPECT_EQ(Page->Input(TSelectionEntry::MaxTemp)->Edit()->text(), "140.5");
     EXPECT_FLOAT_EQ(Logic->View.Controller().EnteredPoint().MaxInletOilTemp, (140.5f - 32) / 1.8f);
     EXPECT_TRUE(Recorded.Shown.isEmpty());
 }
@@ -83,14 +84,41 @@ TEST_F(SelectionView, LeavingAnEntryReadsItInItsUnit) {
 TEST_F(SelectionView, UnreadableEntryTakesTheFocusBackWithoutAskingAgain) {
     // The user leaves one unreadable entry for another; putting the focus back into the first
     // leaves the second, which must not be read and complained about in turn.
-    Page->edMaxTempCoolerData->setText("abc");
-    Page->edAirTempCoolerData->setText("xyz");
-    Page->edAirTempCoolerData->setFocus();
-    ASSERT_TRUE(Page->edAirTempCoolerData->hasFocus());
-    Leave(Page->edMaxTempCoolerData);
+    Page->Input(TSelectionEntry::MaxTemp)->Edit()->setText("abc");
+    Page->Input(TSelectionEntry::AirTemp)->Edit()->setText("xyz");
+    Page->Input(TSelectionEntry::AirTemp)->Edit()->setFocus();
+    ASSERT_TRUE(Page->Input(TSelectionEntry::AirTemp)->Edit()->hasFocus());
+    Leave(Page->Input(TSelectionEntry::MaxTemp)->Edit());
     QCoreApplication::processEvents();
     EXPECT_EQ(Recorded.Texts(), QStringList{"Max. inlet oil temp.: abc ?"});
-    EXPECT_TRUE(Page->edMaxTempCoolerData->hasFocus());
+    EXPECT_TRUE(Page->Input(TSelectionEntry::MaxTemp)->Edit()->hasFocus());
+}
+
+// Typed while a message box held the window's focus: the entries were never left, and the
+// focus is elsewhere when "New" is clicked. They are read as leaving them in tab order would.
+TEST_F(SelectionView, NewSizesWhatWasTypedIntoEntriesNeverLeft) {
+    TypeOperatingPoint();
+    Page->Input(TSelectionEntry::HeatDiss)->Edit()->setText("34120"); // Btu/hr, 10 kW
+    ASSERT_FALSE(Page->Input(TSelectionEntry::HeatDiss)->Edit()->hasFocus());
+    Page->CalculateNewButton->click();
+
+    EXPECT_NEAR(Logic->View.Controller().EnteredPoint().CoolingRequired, 10.0f, 0.01f);
+    EXPECT_TRUE(Page->CandidateGrid->isVisible());
+    EXPECT_TRUE(Recorded.Shown.isEmpty()) << Recorded.Texts().join(" | ").toStdString();
+}
+
+TEST_F(SelectionView, NewStopsAtTheFirstUnreadableEntryNeverLeftInTabOrder) {
+    TypeOperatingPoint();
+    Page->Input(TSelectionEntry::HeatDiss)->Edit()->setText("34120");
+    Page->Input(TSelectionEntry::MaxTemp)->Edit()->setText("abc");
+    Page->CalculateNewButton->click();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(Recorded.Texts(), QStringList{"Max. inlet oil temp.: abc ?"});
+    EXPECT_TRUE(Page->Input(TSelectionEntry::MaxTemp)->Edit()->hasFocus());
+    EXPECT_FALSE(Page->CandidateGrid->isVisible());
+    // The entry after the refused one is left unread, as leaving would have left it.
+    EXPECT_NEAR(Logic->View.Controller().EnteredPoint().CoolingRequired, 20.0f, 0.01f);
 }
 
 TEST_F(SelectionView, NewListsTheCandidatesInTheGrid) {
@@ -140,14 +168,14 @@ TEST_F(SelectionView, CoolingSystemFillsInItsPumpFlow) {
     Page->CoolingSystemSeriesButton->click();
     EXPECT_EQ(Page->ModelList->currentText(), "KVCS 150-D-A");
     EXPECT_EQ(Logic->View.Controller().EnteredPoint().OilFlow, 20);
-    EXPECT_FALSE(Page->edOilflowCoolerData->isEnabled());
+    EXPECT_FALSE(Page->Input(TSelectionEntry::OilFlow)->Edit()->isEnabled());
     Page->AcMotorSeriesButton->click();
-    EXPECT_TRUE(Page->edOilflowCoolerData->isEnabled());
+    EXPECT_TRUE(Page->Input(TSelectionEntry::OilFlow)->Edit()->isEnabled());
 }
 
 TEST_F(SelectionView, AcceleratorCalculatesWithTheEntryBeingTyped) {
     TypeOperatingPoint();
-    QLineEdit* heat = Page->edHeatDissCoolerData;
+    QLineEdit* heat = Page->Input(TSelectionEntry::HeatDiss)->Edit();
     heat->setFocus();
     ASSERT_TRUE(heat->hasFocus());
     heat->setText("85300"); // Btu/hr, 25 kW; the entry is not left
@@ -248,7 +276,7 @@ TEST_F(SelectionView, DiagramAppearsBesideTheCandidatesAndFollowsThePicks) {
     widths = seriesWidths();
     EXPECT_GT(widths["KVAM 300-B"], widths["KVAM 350-B"]);
 
-    Type(Page->edHeatDissCoolerData, "70000");
+    Type(Page->Input(TSelectionEntry::HeatDiss)->Edit(), "70000");
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(panel->ShownDiagram());
     EXPECT_TRUE(Logic->ReportDiagram().isNull());

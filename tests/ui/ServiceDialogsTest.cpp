@@ -7,6 +7,7 @@
 #include "ui/QtServiceView.h"
 #include "ui/SelectionPage.h"
 #include "ui/SelectionPageLogic.h"
+#include "ui/UnitEntry.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -111,14 +112,16 @@ TEST_F(ServiceDialogs, PasswordDialogHidesWhatIsTypedAndStartsEmptyEachTime) {
 // very next calculation on the selection page works with the new margin.
 TEST_F(ServiceDialogs, NewMarginsAreStoredAndUsedByTheNextCalculation) {
     TSelectionPage& page = *Window->SelectionPage;
-    page.edOilflowCoolerData->setText("26,4"); // US gpm
-    page.edMaxTempCoolerData->setText("140");  // °F
-    page.edAirTempCoolerData->setText("86");
-    page.edAlittudeCoolerData->setText("0");
-    page.edHeatDissCoolerData->setText("68240"); // Btu/hr
-    for (QLineEdit* entry :
-         {page.edOilflowCoolerData, page.edMaxTempCoolerData, page.edAirTempCoolerData,
-          page.edAlittudeCoolerData, page.edHeatDissCoolerData}) {
+    page.Input(TSelectionEntry::OilFlow)->Edit()->setText("26,4"); // US gpm
+    page.Input(TSelectionEntry::MaxTemp)->Edit()->setText("140");  // °F
+    page.Input(TSelectionEntry::AirTemp)->Edit()->setText("86");
+    page.Input(TSelectionEntry::Altitude)->Edit()->setText("0");
+    page.Input(TSelectionEntry::HeatDiss)->Edit()->setText("68240"); // Btu/hr
+    for (QLineEdit* entry : {page.Input(TSelectionEntry::OilFlow)->Edit(),
+                             page.Input(TSelectionEntry::MaxTemp)->Edit(),
+                             page.Input(TSelectionEntry::AirTemp)->Edit(),
+                             page.Input(TSelectionEntry::Altitude)->Edit(),
+                             page.Input(TSelectionEntry::HeatDiss)->Edit()}) {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(entry, &out);
     }

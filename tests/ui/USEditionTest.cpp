@@ -24,11 +24,17 @@ TEST_F(WindowTest, USEditionOffersEnglishAndSpanishInItsOwnGroupLayout) {
         if (!entry.Button->isHidden())
             offered.append(entry.Button->objectName());
     EXPECT_EQ(offered, (QStringList{"rbEnglish", "rbSpanish"}));
-    EXPECT_EQ(page.LanguageGroup->geometry().topLeft(), QPoint(232, 258));
-    EXPECT_EQ(page.LanguageGroup->width(), 441);
-    EXPECT_EQ(page.EnglishButton->geometry().topLeft(), QPoint(32, 40));
-    EXPECT_EQ(page.SpanishButton->geometry().topLeft(), QPoint(256, 40));
-    EXPECT_EQ(page.SpanishButton->width(), 161);
+    // The two sit side by side in one row of their group, English first, each caption whole.
+    const QRect english = page.EnglishButton->geometry();
+    const QRect spanish = page.SpanishButton->geometry();
+    EXPECT_TRUE(page.LanguageGroup->rect().contains(english));
+    EXPECT_TRUE(page.LanguageGroup->rect().contains(spanish));
+    EXPECT_EQ(english.top(), spanish.top());
+    EXPECT_LT(english.right(), spanish.left());
+    for (const QRadioButton* button : {page.EnglishButton, page.SpanishButton})
+        EXPECT_GE(button->width(), button->sizeHint().width())
+            << button->objectName().toStdString();
+    EXPECT_TRUE(page.rect().contains(page.LanguageGroup->geometry()));
 }
 
 TEST_F(WindowTest, USEditionHidesTheProtectionLineAndTheThreadNote) {
