@@ -3,6 +3,8 @@
 # Sourced by ./run and ./test; safe to run again.
 aircooler_packages=(
     cmake g++ make pkg-config
+    # The formatting check (tools/check-format.sh) with the repository's .clang-format.
+    clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     # The selection diagram: Qt Charts, whose CMake files need the OpenGL module's, which
     # Debian's package does not pull in; SVG for the command-line tool's pictures.

@@ -4,14 +4,15 @@
 #include "app/cli/SelectCommand.h"
 #include "core/Csv.h"
 #include "core/RegionalSettings.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -64,15 +65,10 @@ QStringList SingleRun(const QStringList& row) {
         if (!row[i].isEmpty())
             arguments << "--" + Header[i] << row[i];
     }
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status =
-        RunSelectCommand(arguments << "--json", ShippedIniFiles, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    const QJsonObject document = QJsonDocument::fromJson(out.toUtf8()).object();
+    const TCommandRun run = RunCommand([&](QTextStream& out, QTextStream& err) {
+        return RunSelectCommand(arguments << "--json", ShippedIniFiles, out, err);
+    });
+    const QJsonObject document = QJsonDocument::fromJson(run.Out.toUtf8()).object();
     const QJsonObject results = document["results"].toObject();
     QStringList expected = row;
     expected << document["model"].toString();
@@ -87,9 +83,9 @@ QStringList SingleRun(const QStringList& row) {
     for (const QJsonValue& message : document["messages"].toArray())
         messages << message.toString();
     // Arguments that do not read give no JSON: the message is the first line on the terminal.
-    if (status == 2)
-        messages << err.split('\n').first();
-    return expected << candidates.join("; ") << QString::number(status) << messages.join(" | ");
+    if (run.Code == 2)
+        messages << run.Err.split('\n').first();
+    return expected << candidates.join("; ") << QString::number(run.Code) << messages.join(" | ");
 }
 
 struct TBatchRun {
@@ -112,15 +108,18 @@ protected:
         const QString input = Write("in.csv", table);
         const QString output = Dir.filePath("out.csv");
         QFile::remove(output);
-        QString err;
-        QTextStream errStream(&err);
-        const int code = RunBatchCommand(QStringList{"--batch", input, "--out", output} + more,
-                                         ShippedIniFiles, errStream, false);
-        errStream.flush();
+        const TCommandRun run = RunBatch(QStringList{"--batch", input, "--out", output} + more);
         QFile written(output);
         const QString text =
             written.open(QIODevice::ReadOnly) ? QString::fromUtf8(written.readAll()) : QString();
-        return {code, ReadCsv(text), err};
+        return {run.Code, ReadCsv(text), run.Err};
+    }
+
+    // The batch writes its results to the file --out names; the terminal gets the messages.
+    static TCommandRun RunBatch(const QStringList& arguments) {
+        return RunCommand([&](QTextStream&, QTextStream& err) {
+            return RunBatchCommand(arguments, ShippedIniFiles, err, false);
+        });
     }
 
     TScopedRegionalSettings Point{QLatin1Char('.')};
@@ -191,6 +190,25 @@ TEST(BatchWorkers, ATableThatCannotBeReadAgainIsTold) {
     QString error;
     EXPECT_FALSE(workers.Next(slice, error));
     EXPECT_TRUE(error.startsWith("Cannot read " + dir.filePath("gone.csv"))) << error.toStdString();
+}
+
+// A table whose header no longer reads when the threads read it again has changed under the run:
+// told with its name, and no slice is handed back as sized.
+TEST(BatchWorkers, ATableWhoseHeaderNoLongerReadsIsToldAsChanged) {
+    const QTemporaryDir dir;
+    const QString table = dir.filePath("changed.csv");
+    QFile file(table);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("series,\"oil\nVAM,ISO VG 46\n");
+    file.close();
+    TBatchWorkers workers(2, table, ShippedIniFiles);
+    TAnsweredSlice slice;
+    QString error;
+    EXPECT_FALSE(workers.Next(slice, error));
+    EXPECT_TRUE(error.startsWith(table + " changed while it was read: The header does not read"))
+        << error.toStdString();
+    EXPECT_EQ(slice.Sized, 0);
+    EXPECT_TRUE(slice.Lines.isEmpty());
 }
 
 TEST_F(BatchCommand, ABrokenRowGetsItsOwnMessageAndTheOthersGoOn) {
@@ -297,12 +315,49 @@ TEST_F(BatchCommand, TablesWithoutRowsAndTablesThatDoNotRead) {
         EXPECT_TRUE(run.Output.isEmpty());
     }
 
-    QString err;
-    QTextStream errStream(&err);
     const QString missing = Dir.filePath("missing.csv");
-    EXPECT_EQ(RunBatchCommand({"--batch", missing}, ShippedIniFiles, errStream, false), 1);
-    errStream.flush();
-    EXPECT_EQ(err, "file not found: " + missing + "\n");
+    const TCommandRun run = RunBatch({"--batch", missing});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_EQ(run.Err, "file not found: " + missing + "\n");
+}
+
+// A table that is there but cannot be read as a file, for any user, root too: a folder. The run
+// ends with the file fault's status and the system's reason, before any row or result file.
+TEST_F(BatchCommand, AnInputThatCannotBeReadIsToldWithItsNameAndNothingIsWritten) {
+    const QString folder = Dir.filePath("table.csv");
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("table.csv"));
+    const QString output = Dir.filePath("out.csv");
+    const TCommandRun run = RunBatch({"--batch", folder, "--out", output});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("Cannot read " + folder + ": ")) << run.Err.toStdString();
+    EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+    EXPECT_FALSE(run.Err.contains("sized"));
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+// An output whose folder is missing, or whose folder is a file, cannot be opened: the run ends
+// with the file fault's status and the system's reason before any row is sized, and leaves no
+// file behind. (A name that is itself a folder or a device is refused in OutputFilesTest.)
+TEST_F(BatchCommand, AnOutputThatCannotBeOpenedIsToldWithItsNameAndNoRowIsSized) {
+    const QString input = Write("in.csv", "series,oil,flow,max-oil-temp,air-temp,altitude,heat\n"
+                                          "VAM,ISO VG 46,100,60,30,0,20\n");
+    const struct {
+        const char* Name;
+        QString Output;
+        const char* Reason;
+    } cases[] = {
+        {"MissingFolder", Dir.filePath("missing/out.csv"), "No such file or directory"},
+        {"FileAsFolder", input + "/out.csv", "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TCommandRun run = RunBatch({"--batch", input, "--out", c.Output});
+        EXPECT_EQ(run.Code, 1);
+        EXPECT_EQ(run.Err, "Cannot write " + c.Output + ": " + c.Reason + ".\n");
+        EXPECT_FALSE(QFile::exists(c.Output));
+    }
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"in.csv"});
 }
 
 // The table named again as the output, by any spelling, would lose the table: refused before any
@@ -319,15 +374,15 @@ TEST_F(BatchCommand, TheInputTableIsNeverTheOutput) {
     for (const QString& output : {QStringLiteral("./in.csv"), QStringLiteral("sub/../in.csv"),
                                   input, QStringLiteral("link.csv"), QStringLiteral("hard.csv")}) {
         SCOPED_TRACE(output.toStdString());
-        QProcess program;
-        program.setWorkingDirectory(Dir.path());
-        program.start(AIRCOOLER_CLI, {"select", "--batch", "in.csv", "--out", output});
-        ASSERT_TRUE(program.waitForFinished(60000));
-        EXPECT_EQ(program.exitCode(), 2);
-        EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
+        TProgramStart start;
+        start.WorkingDirectory = Dir.path();
+        const TProgramRun run =
+            RunProgram(AIRCOOLER_CLI, {"select", "--batch", "in.csv", "--out", output}, start);
+        EXPECT_EQ(run.Code, 2);
+        EXPECT_EQ(run.Err,
                   "Cannot write " + output +
                       ": it is the table being read (in.csv); the results go to another file.\n");
-        EXPECT_EQ(program.readAllStandardOutput(), "");
+        EXPECT_EQ(run.Out, "");
         QFile kept(input);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), table);
@@ -339,14 +394,13 @@ TEST_F(BatchCommand, AStandardInputReadFromTheOutputFileIsRefused) {
     const QByteArray table = "series,oil,flow,max-oil-temp,air-temp,altitude,heat\n"
                              "VAM,ISO VG 46,100,60,30,0,20\n";
     const QString input = Write("in.csv", table);
-    QProcess program;
-    program.setStandardInputFile(input);
-    program.start(AIRCOOLER_CLI, {"select", "--batch", "-", "--out", input});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitCode(), 2);
-    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
-              "Cannot write " + input +
-                  ": it is the table being read (-); the results go to another file.\n");
+    TProgramStart start;
+    start.Prepare = [&](QProcess& program) { program.setStandardInputFile(input); };
+    const TProgramRun run =
+        RunProgram(AIRCOOLER_CLI, {"select", "--batch", "-", "--out", input}, start);
+    EXPECT_EQ(run.Code, 2);
+    EXPECT_EQ(run.Err, "Cannot write " + input +
+                           ": it is the table being read (-); the results go to another file.\n");
     QFile kept(input);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), table);
@@ -356,14 +410,15 @@ TEST_F(BatchCommand, AStandardInputReadFromTheOutputFileIsRefused) {
 // same, with the system's reason.
 TEST_F(BatchCommand, AStandardOutputThatCannotBeWrittenIsToldWithTheReason) {
     const QString input = Write("in.csv", Table(Header, Rows).toUtf8());
-    QProcess program;
-    program.setStandardOutputFile(Dir.filePath("redirected.csv"));
-    LimitFileSize(program, 1024);
-    program.start(AIRCOOLER_CLI, {"select", "--batch", input, "--out", "-"});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitCode(), 1);
-    const QString err = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_TRUE(err.endsWith("Cannot write -: File too large.\n")) << err.toStdString();
+    TProgramStart start;
+    start.Prepare = [&](QProcess& program) {
+        program.setStandardOutputFile(Dir.filePath("redirected.csv"));
+        LimitFileSize(program, 1024);
+    };
+    const TProgramRun run =
+        RunProgram(AIRCOOLER_CLI, {"select", "--batch", input, "--out", "-"}, start);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.endsWith("Cannot write -: File too large.\n")) << run.Err.toStdString();
 }
 
 // The program as a user runs it: standard input and output, and jobs side by side.
@@ -372,23 +427,22 @@ TEST_F(BatchCommand, WorkerProcessesWriteTheSameRowsInInputOrder) {
     for (int copy = 0; copy < 3; ++copy)
         rows += Rows;
     const QByteArray table = Table(Header, rows).toUtf8();
-    QByteArray outputs[2];
+    QString outputs[2];
     for (int jobs : {1, 2}) {
         SCOPED_TRACE(jobs);
-        QProcess program;
-        program.start(AIRCOOLER_CLI,
-                      {"select", "--batch", "-", "--jobs", QString::number(jobs), "--out", "-"});
-        program.write(table);
-        program.closeWriteChannel();
-        ASSERT_TRUE(program.waitForFinished(120000));
-        EXPECT_EQ(program.exitCode(), 1);
-        outputs[jobs - 1] = program.readAllStandardOutput();
-        const QString err = QString::fromUtf8(program.readAllStandardError());
-        EXPECT_TRUE(err.endsWith(QStringLiteral("sized %1 of %1 rows\n").arg(rows.size())))
-            << err.toStdString();
+        TProgramStart start;
+        start.Input = table;
+        start.TimeoutMs = 120000;
+        const TProgramRun run = RunProgram(
+            AIRCOOLER_CLI,
+            {"select", "--batch", "-", "--jobs", QString::number(jobs), "--out", "-"}, start);
+        EXPECT_EQ(run.Code, 1);
+        outputs[jobs - 1] = run.Out;
+        EXPECT_TRUE(run.Err.endsWith(QStringLiteral("sized %1 of %1 rows\n").arg(rows.size())))
+            << run.Err.toStdString();
     }
     EXPECT_EQ(outputs[1], outputs[0]);
-    const QList<TCsvRecord> records = ReadCsv(QString::fromUtf8(outputs[0]));
+    const QList<TCsvRecord> records = ReadCsv(outputs[0]);
     ASSERT_EQ(records.size(), rows.size() + 1);
     for (qsizetype i = 0; i < rows.size(); ++i)
         EXPECT_EQ(records[i + 1].Fields.mid(0, Header.size()), rows[i]);

@@ -1,5 +1,6 @@
 #include "app/cli/CommandLine.h"
 #include "core/RegionalSettings.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/OperatingPoints.h"
 
 #include <gtest/gtest.h>
@@ -8,19 +9,10 @@ namespace {
 
 const QString ShippedIniFiles = QStringLiteral(AIRCOOLER_SHIPPED_DATA_DIR "/IniFiles/");
 
-struct TRun {
-    int Code;
-    QString Out;
-    QString Err;
-};
-
-TRun RunCli(const QStringList& arguments) {
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int code = RunCommandLine(arguments, ShippedIniFiles, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
+TCommandRun RunCli(const QStringList& arguments) {
+    return RunCommand([&](QTextStream& out, QTextStream& err) {
+        return RunCommandLine(arguments, ShippedIniFiles, out, err);
+    });
 }
 
 const QStringList SelectVamPoint = QStringList{"select"} + VamPoint;
@@ -60,7 +52,7 @@ TEST(CommandLine, HelpWhereAnOptionStandsAndAValueWhereAValueStands) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TRun run = RunCli(c.Arguments);
+        const TCommandRun run = RunCli(c.Arguments);
         EXPECT_EQ(run.Code, c.Code);
         if (*c.OutStarts)
             EXPECT_TRUE(run.Out.startsWith(QString::fromUtf8(c.OutStarts)))
@@ -87,7 +79,7 @@ TEST(CommandLine, WhatIsNotACommandIsRefusedWithTheUsage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TRun run = RunCli(c.Arguments);
+        const TCommandRun run = RunCli(c.Arguments);
         EXPECT_EQ(run.Code, 2);
         EXPECT_EQ(run.Out, "");
         EXPECT_TRUE(run.Err.startsWith(QString::fromUtf8(c.ErrStarts))) << run.Err.toStdString();
@@ -131,7 +123,7 @@ TEST(CommandLine, ACommaBeforeThreeDigitsIsRefusedAndAPointIsADecimalSign) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.Name) + " under a decimal " +
                          QString(settings.DecimalSeparator).toStdString());
-            const TRun run = RunCli(c.Arguments);
+            const TCommandRun run = RunCli(c.Arguments);
             EXPECT_EQ(run.Code, c.Code);
             EXPECT_EQ(run.Out, QString::fromUtf8(c.Out));
             EXPECT_EQ(run.Err, QString::fromUtf8(c.Err));

@@ -1,25 +1,15 @@
 #include "app/cli/ConvertCommand.h"
 #include "core/RegionalSettings.h"
-
-#include <QProcess>
+#include "tests/support/CommandRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Result {
-    int ExitCode;
-    QString Out;
-    QString Err;
-};
-
-Result Convert(const QStringList& arguments) {
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int code = RunConvertCommand(arguments, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
+TCommandRun Convert(const QStringList& arguments) {
+    return RunCommand(
+        [&](QTextStream& out, QTextStream& err) { return RunConvertCommand(arguments, out, err); });
 }
 
 TEST(ConvertCommand, ConvertsThroughTheBaseUnitWithTheTargetDecimals) {
@@ -43,8 +33,8 @@ TEST(ConvertCommand, ConvertsThroughTheBaseUnitWithTheTargetDecimals) {
         {{"temperature", "-273.15", "C", "F"}, "-459.7 °F\n"}, // absolute zero itself
     };
     for (const auto& c : cases) {
-        const Result r = Convert(c.Arguments);
-        EXPECT_EQ(r.ExitCode, 0) << c.Arguments.join(' ').toStdString();
+        const TCommandRun r = Convert(c.Arguments);
+        EXPECT_EQ(r.Code, 0) << c.Arguments.join(' ').toStdString();
         EXPECT_EQ(r.Out, QString::fromUtf8(c.Expected)) << c.Arguments.join(' ').toStdString();
         EXPECT_TRUE(r.Err.isEmpty());
     }
@@ -76,32 +66,26 @@ TEST(ConvertCommand, RefusesWhatItCannotRead) {
          "temperature: -460 °F is below absolute zero (-273.15 °C).\n"},
     };
     for (const auto& c : cases) {
-        const Result r = Convert(c.Arguments);
-        EXPECT_EQ(r.ExitCode, 2);
+        const TCommandRun r = Convert(c.Arguments);
+        EXPECT_EQ(r.Code, 2);
         EXPECT_TRUE(r.Out.isEmpty());
         EXPECT_TRUE(r.Err.contains(QString::fromUtf8(c.ErrorContains))) << r.Err.toStdString();
     }
 }
 
 TEST(CommandLineTool, ExitCodesAndStreamsOfTheProgram) {
-    QProcess ok;
-    ok.start(AIRCOOLER_CLI, {"convert", "flow", "10", "US gpm", "l/min"});
-    ASSERT_TRUE(ok.waitForFinished(10000));
-    EXPECT_EQ(ok.exitCode(), 0);
-    EXPECT_TRUE(ok.readAllStandardOutput().endsWith(" l/min\n"));
+    const TProgramRun ok = RunProgram(AIRCOOLER_CLI, {"convert", "flow", "10", "US gpm", "l/min"});
+    EXPECT_EQ(ok.Code, 0);
+    EXPECT_TRUE(ok.Out.endsWith(" l/min\n"));
 
-    QProcess bad;
-    bad.start(AIRCOOLER_CLI, {"convert", "temperature", "warm", "C", "F"});
-    ASSERT_TRUE(bad.waitForFinished(10000));
-    EXPECT_EQ(bad.exitCode(), 2);
-    EXPECT_EQ(bad.readAllStandardError(), "temperature: warm ?\n");
-    EXPECT_TRUE(bad.readAllStandardOutput().isEmpty());
+    const TProgramRun bad = RunProgram(AIRCOOLER_CLI, {"convert", "temperature", "warm", "C", "F"});
+    EXPECT_EQ(bad.Code, 2);
+    EXPECT_EQ(bad.Err, "temperature: warm ?\n");
+    EXPECT_TRUE(bad.Out.isEmpty());
 
-    QProcess help;
-    help.start(AIRCOOLER_CLI, {"--help"});
-    ASSERT_TRUE(help.waitForFinished(10000));
-    EXPECT_EQ(help.exitCode(), 0);
-    EXPECT_TRUE(help.readAllStandardOutput().contains("convert QUANTITY VALUE FROM TO"));
+    const TProgramRun help = RunProgram(AIRCOOLER_CLI, {"--help"});
+    EXPECT_EQ(help.Code, 0);
+    EXPECT_TRUE(help.Out.contains("convert QUANTITY VALUE FROM TO"));
 }
 
 } // namespace

@@ -4,11 +4,11 @@
 // (and the section, key and value where there are such); it never aborts nor shows a number.
 #include "tests/support/DataFileEdits.h"
 #include "tests/support/OperatingPoints.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,25 +30,14 @@ public:
                 CopyDataFiles(QStringLiteral(AIRCOOLER_BUILD_DATA_DIR "/IniFiles"), IniFiles);
     }
 
-    struct TRun {
-        QProcess::ExitStatus Status;
-        int Code;
-        QString Output; // standard output and error together
-    };
-
-    TRun Run(const QStringList& arguments) const {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LC_ALL", "C.UTF-8");
-        environment.insert("HOME", Root + QStringLiteral("/home"));
-        environment.remove("QT_QPA_PLATFORM");
-        environment.remove("DISPLAY");
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(Root + QStringLiteral("/bin/aircooler-cli"), arguments);
-        EXPECT_TRUE(program.waitForFinished(60000));
-        return {program.exitStatus(), program.exitCode(),
-                QString::fromUtf8(program.readAllStandardOutput())};
+    // Standard output and error together in Out.
+    TProgramRun Run(const QStringList& arguments) const {
+        TProgramStart start;
+        start.Environment = WithoutDisplay();
+        start.Environment.insert("LC_ALL", "C.UTF-8");
+        start.Environment.insert("HOME", Root + QStringLiteral("/home"));
+        start.MergeStreams = true;
+        return RunProgram(Root + QStringLiteral("/bin/aircooler-cli"), arguments, start);
     }
 
     QString Root;
@@ -154,11 +143,11 @@ TEST_P(DamagedData, EveryCommandThatReadsItSaysWhatIsWrongWithExitOne) {
     for (const TCommand command : c.Commands) {
         const QStringList arguments = Arguments(command, copy);
         SCOPED_TRACE(arguments.join(' ').toStdString());
-        const TInstalledCopy::TRun run = copy.Run(arguments);
+        const TProgramRun run = copy.Run(arguments);
         EXPECT_EQ(run.Status, QProcess::NormalExit);
         EXPECT_EQ(run.Code, 1);
-        EXPECT_TRUE(run.Output.contains(message + QLatin1Char('\n'))) << run.Output.toStdString();
-        EXPECT_FALSE(run.Output.contains("terminate")) << run.Output.toStdString();
+        EXPECT_TRUE(run.Out.contains(message + QLatin1Char('\n'))) << run.Out.toStdString();
+        EXPECT_FALSE(run.Out.contains("terminate")) << run.Out.toStdString();
     }
 }
 
@@ -243,22 +232,21 @@ TEST(DamagedDataOutput, ModelsListsTheRestAndTheMotorTableTheVariantsBeforeTheGa
     ASSERT_TRUE(copy.Ready);
     ASSERT_TRUE(Remove("VAM_350_4_B.pdf")(copy.IniFiles));
     ASSERT_TRUE(Edit("CnfAcEur.ini", "VAM_500_6_C", "Weight", "-1")(copy.IniFiles));
-    const TInstalledCopy::TRun models = copy.Run({"models", "--series", "VAM"});
+    const TProgramRun models = copy.Run({"models", "--series", "VAM"});
     EXPECT_EQ(models.Code, 1);
-    EXPECT_TRUE(models.Output.contains("KVAM 350-B  [VAM_350_4_B]\n  Motor capacity"))
-        << models.Output.toStdString();
-    EXPECT_TRUE(models.Output.contains("KVAM 900-C  [VAM_900_6_C]\n  Motor capacity"));
+    EXPECT_TRUE(models.Out.contains("KVAM 350-B  [VAM_350_4_B]\n  Motor capacity"))
+        << models.Out.toStdString();
+    EXPECT_TRUE(models.Out.contains("KVAM 900-C  [VAM_900_6_C]\n  Motor capacity"));
     // The damaged model is listed without data lines, its neighbours with theirs.
-    EXPECT_TRUE(models.Output.contains("KVAM 500-C  [VAM_500_6_C]\n  \n"))
-        << models.Output.toStdString();
-    EXPECT_TRUE(models.Output.endsWith("VAM_key.pdf\n"));
+    EXPECT_TRUE(models.Out.contains("KVAM 500-C  [VAM_500_6_C]\n  \n")) << models.Out.toStdString();
+    EXPECT_TRUE(models.Out.endsWith("VAM_key.pdf\n"));
 
     ASSERT_TRUE(WithoutSectionTwo(copy.IniFiles));
-    const TInstalledCopy::TRun table = copy.Run({"motor-table"});
+    const TProgramRun table = copy.Run({"motor-table"});
     EXPECT_EQ(table.Code, 1);
-    const QStringList lines = table.Output.split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = table.Out.split('\n', Qt::SkipEmptyParts);
     // The message, the two heading rows and the first variant, which took in the second's keys.
-    ASSERT_EQ(lines.size(), 4) << table.Output.toStdString();
+    ASSERT_EQ(lines.size(), 4) << table.Out.toStdString();
     EXPECT_TRUE(lines[3].startsWith("KVHM 200-1500")) << lines[3].toStdString();
 }
 

@@ -1,10 +1,10 @@
 #include "tests/support/OperatingPoints.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -13,30 +13,13 @@
 
 namespace {
 
-struct TRun {
-    int Code;
-    QByteArray Out;
-    QString Err;
-};
-
 // The command-line tool as a user runs it: the diagram is drawn by a program of its own.
-TRun Cli(const QStringList& arguments) {
-    QProcess program;
-    program.start(AIRCOOLER_CLI, arguments);
-    EXPECT_TRUE(program.waitForFinished(60000));
-    return {program.exitCode(), program.readAllStandardOutput(),
-            QString::fromUtf8(program.readAllStandardError())};
+TProgramRun Cli(const QStringList& arguments) {
+    return RunProgram(AIRCOOLER_CLI, arguments);
 }
 
-// The platform's own notes (a missing runtime directory) are no words of the command.
-QString CommandWords(const QString& err) {
-    QStringList lines = err.split('\n', Qt::SkipEmptyParts);
-    lines.removeIf([](const QString& line) { return line.startsWith("QStandardPaths:"); });
-    return lines.join('\n');
-}
-
-QJsonObject Json(const QByteArray& out) {
-    return QJsonDocument::fromJson(out).object();
+QJsonObject Json(const QString& out) {
+    return QJsonDocument::fromJson(out.toUtf8()).object();
 }
 
 // The specific dissipation of a model's curve at exactly the flow, NaN when it does not reach it.
@@ -59,7 +42,7 @@ QJsonObject ModelNamed(const QJsonObject& diagram, const QString& name) {
 
 TEST(DiagramCommand, JsonShowsTheCandidatesOfTheSelectionAroundTheOperatingPoint) {
     const QJsonObject selection = Json(Cli(QStringList{"select"} << VamPoint << "--json").Out);
-    const TRun run = Cli(QStringList{"diagram"} << VamPoint << "--json");
+    const TProgramRun run = Cli(QStringList{"diagram"} << VamPoint << "--json");
     ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     EXPECT_EQ(CommandWords(run.Err), "");
     const QJsonObject diagram = Json(run.Out);
@@ -155,7 +138,7 @@ TEST(DiagramCommand, RefusesWhatItCannotDrawAndSaysWhy) {
         for (qsizetype i = 0; i < c.More.size(); i += 2)
             arguments = i + 1 < c.More.size() ? With(arguments, c.More[i], c.More[i + 1])
                                               : arguments << c.More[i];
-        const TRun run = Cli(arguments);
+        const TProgramRun run = Cli(arguments);
         EXPECT_EQ(run.Code, c.Code);
         EXPECT_TRUE(run.Err.contains(c.Err)) << run.Err.toStdString();
         EXPECT_TRUE(run.Out.isEmpty());

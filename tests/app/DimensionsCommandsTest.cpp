@@ -1,34 +1,24 @@
 // aircooler-cli models and motor-table as the installed program runs them, on the data the
 // build lays out beside it.
 
+#include "tests/support/ProgramRun.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TRun {
-    int ExitCode;
-    QString Out;
-    QString Err;
-};
-
-TRun Cli(const QStringList& arguments) {
-    QProcess program;
+TProgramRun Cli(const QStringList& arguments) {
+    TProgramStart start;
     // The program's own regional settings come from the locale; the tests fix it.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C.UTF-8");
-    environment.remove("QT_QPA_PLATFORM");
-    program.setProcessEnvironment(environment);
-    program.start(AIRCOOLER_CLI, arguments);
-    EXPECT_TRUE(program.waitForFinished(60000));
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+    start.Environment.insert("LC_ALL", "C.UTF-8");
+    start.Environment.remove("QT_QPA_PLATFORM");
+    return RunProgram(AIRCOOLER_CLI, arguments, start);
 }
 
 const QString DataDir = QStringLiteral(AIRCOOLER_BUILD_DATA_DIR "/IniFiles/");
@@ -44,8 +34,8 @@ const char* InEdition(const char* us, const char* european) {
 }
 
 TEST(ModelsCommand, ListsEveryModelWithSectionLinesAndAnExistingDrawing) {
-    const TRun run = Cli({"models", "--series", "VHM", "--json"});
-    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const TProgramRun run = Cli({"models", "--series", "VHM", "--json"});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     const QJsonObject document = QJsonDocument::fromJson(run.Out.toUtf8()).object();
     const QJsonArray models = document["models"].toArray();
     ASSERT_EQ(models.size(), 18);
@@ -68,8 +58,8 @@ TEST(ModelsCommand, ListsEveryModelWithSectionLinesAndAnExistingDrawing) {
 }
 
 TEST(ModelsCommand, TextNamesEachModelWithItsSectionAndLines) {
-    const TRun run = Cli({"models", "--series", "vdm", "--language", "spanish"});
-    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const TProgramRun run = Cli({"models", "--series", "vdm", "--language", "spanish"});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 8 * 6 + 1);
     EXPECT_EQ(lines[0], "KVDM 100  [VDM_100]");
@@ -86,8 +76,8 @@ struct TBadArguments {
 class DimensionsCommandArguments : public testing::TestWithParam<TBadArguments> {};
 
 TEST_P(DimensionsCommandArguments, AreRefusedWithExitTwo) {
-    const TRun run = Cli(GetParam().Arguments);
-    EXPECT_EQ(run.ExitCode, 2);
+    const TProgramRun run = Cli(GetParam().Arguments);
+    EXPECT_EQ(run.Code, 2);
     EXPECT_TRUE(run.Err.contains(GetParam().Says)) << run.Err.toStdString();
     EXPECT_TRUE(run.Out.isEmpty());
 }
@@ -108,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MotorTableCommand, TextStartsWithTheHeadingRowsAndAlignsItsColumns) {
-    const TRun run = Cli({"motor-table"});
-    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const TProgramRun run = Cli({"motor-table"});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
     ASSERT_GT(lines.size(), 2);
     EXPECT_TRUE(lines[0].startsWith("Cooler type")) << lines[0].toStdString();
@@ -122,8 +112,8 @@ TEST(MotorTableCommand, TextStartsWithTheHeadingRowsAndAlignsItsColumns) {
 }
 
 TEST(MotorTableCommand, JsonRowsAreTheGridsRows) {
-    const TRun run = Cli({"motor-table", "--json"});
-    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const TProgramRun run = Cli({"motor-table", "--json"});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     const QJsonObject document = QJsonDocument::fromJson(run.Out.toUtf8()).object();
     EXPECT_EQ(document["caption"].toString(), "VHM Motor Data");
     const QJsonArray rows = document["rows"].toArray();
@@ -136,12 +126,9 @@ TEST(MotorTableCommand, JsonRowsAreTheGridsRows) {
 TEST(MotorTableCommand, PdfHoldsThePrintedTable) {
     QTemporaryDir dir;
     const QString file = dir.filePath("motors.pdf");
-    const TRun run = Cli({"motor-table", "--pdf", file});
-    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
-    QProcess text;
-    text.start("pdftotext", {"-layout", file, "-"});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const TProgramRun run = Cli({"motor-table", "--pdf", file});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QString printed = RunProgram("pdftotext", {"-layout", file, "-"}).Out;
     EXPECT_TRUE(printed.contains("VHM Motor Data"));
     EXPECT_TRUE(printed.contains("KVHM 800-1200"));
     EXPECT_TRUE(printed.contains(InEdition("[psi]", "[bar]")));
@@ -149,8 +136,8 @@ TEST(MotorTableCommand, PdfHoldsThePrintedTable) {
 
 TEST(MotorTableCommand, PdfThatCannotBeWrittenEndsWithExitOne) {
     QTemporaryDir dir;
-    const TRun run = Cli({"motor-table", "--pdf", dir.filePath("no/such/folder.pdf")});
-    EXPECT_EQ(run.ExitCode, 1);
+    const TProgramRun run = Cli({"motor-table", "--pdf", dir.filePath("no/such/folder.pdf")});
+    EXPECT_EQ(run.Code, 1);
     EXPECT_TRUE(run.Err.contains("could not be written: No such file or directory."))
         << run.Err.toStdString();
 }

@@ -1,31 +1,21 @@
 #include "app/cli/HeatLoadCommand.h"
 #include "app/cli/HeatLoadArguments.h"
 #include "core/RegionalSettings.h"
+#include "tests/support/CommandRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TRun {
-    int Code;
-    QString Out;
-    QString Err;
-};
-
-TRun HeatLoad(const QStringList& arguments) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int code = RunHeatLoadCommand(arguments, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
+TCommandRun HeatLoad(const QStringList& arguments) {
+    return RunCommand([&](QTextStream& out, QTextStream& err) {
+        return RunHeatLoadCommand(arguments, out, err);
+    });
 }
 
 // 200 litres warming from 20 °C to 50 °C in 30 minutes.
@@ -63,7 +53,7 @@ TEST_F(HeatLoadCommand, PrintsTheResultAsThePageShowsIt) {
             if (!arguments.contains(Example[i]))
                 arguments << Example[i] << Example[i + 1];
         }
-        const TRun run = HeatLoad(arguments);
+        const TCommandRun run = HeatLoad(arguments);
         EXPECT_EQ(run.Code, 0);
         EXPECT_EQ(run.Err, "");
         if (c.Printed) {
@@ -76,7 +66,7 @@ TEST_F(HeatLoadCommand, PrintsTheResultAsThePageShowsIt) {
 }
 
 TEST_F(HeatLoadCommand, JsonCarriesTheShownTextAndTheCalculatedNumber) {
-    const TRun run = HeatLoad(QStringList(Example) << "--json");
+    const TCommandRun run = HeatLoad(QStringList(Example) << "--json");
     ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     const QJsonObject document = QJsonDocument::fromJson(run.Out.toUtf8()).object();
     EXPECT_EQ(document["result"].toString(), "6.17");
@@ -89,12 +79,12 @@ TEST_F(HeatLoadCommand, JsonCarriesTheShownTextAndTheCalculatedNumber) {
 TEST_F(HeatLoadCommand, ValueOutOfRangeGivesThePagesMessageAndNoResult) {
     QStringList arguments = Example;
     arguments[arguments.indexOf("--end-temp") + 1] = "10";
-    const TRun text = HeatLoad(arguments);
+    const TCommandRun text = HeatLoad(arguments);
     EXPECT_EQ(text.Code, 1);
     EXPECT_EQ(text.Out, "");
     EXPECT_EQ(text.Err, "Final oil temperature Outside the range! (10 - 20)\n");
 
-    const TRun json = HeatLoad(arguments << "--json");
+    const TCommandRun json = HeatLoad(arguments << "--json");
     EXPECT_EQ(json.Code, 1);
     const QJsonObject document = QJsonDocument::fromJson(json.Out.toUtf8()).object();
     EXPECT_EQ(document.keys(), QStringList{"messages"});
@@ -134,7 +124,7 @@ TEST_F(HeatLoadCommand, UnreadableArgumentsExitWithTwo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TRun run = HeatLoad(c.Arguments);
+        const TCommandRun run = HeatLoad(c.Arguments);
         EXPECT_EQ(run.Code, 2);
         EXPECT_EQ(run.Out, "");
         EXPECT_FALSE(run.Err.isEmpty());
@@ -152,16 +142,13 @@ TEST(HeatLoadArguments, SecondMentionOfAnOptionIsRefused) {
 }
 
 TEST(HeatLoadProgram, RunsFromTheCommandLine) {
-    QProcess program;
-    program.start(QStringLiteral(AIRCOOLER_CLI), QStringList{"heatload"} << Example << "--json");
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    const QJsonObject document = QJsonDocument::fromJson(program.readAllStandardOutput()).object();
+    const TProgramRun run =
+        RunProgram(AIRCOOLER_CLI, QStringList{"heatload"} << Example << "--json");
+    EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QJsonObject document = QJsonDocument::fromJson(run.Out.toUtf8()).object();
     EXPECT_DOUBLE_EQ(document["kW"].toDouble(), 6.170666);
 
-    program.start(QStringLiteral(AIRCOOLER_CLI), {"--help"});
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_TRUE(program.readAllStandardOutput().contains("heatload"));
+    EXPECT_TRUE(RunProgram(AIRCOOLER_CLI, {"--help"}).Out.contains("heatload"));
 }
 
 } // namespace

@@ -4,11 +4,11 @@
 
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/OperatingPoints.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -48,12 +48,6 @@ const TWriterCase Writers[] = {
 
 const QByteArray Previous = "the previous content\n";
 
-struct TRun {
-    int Code = -1;
-    QString Out;
-    QString Err;
-};
-
 class OutputFiles : public testing::Test {
 protected:
     void SetUp() override {
@@ -77,23 +71,17 @@ protected:
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
-    TRun Run(const TWriterCase& writer, rlim_t fileSizeLimit = RLIM_INFINITY) const {
+    TProgramRun Run(const TWriterCase& writer, rlim_t fileSizeLimit = RLIM_INFINITY) const {
         QStringList arguments = writer.Arguments;
         arguments.replaceInStrings(QRegularExpression("^TABLE$"), Dir.filePath("table.csv"));
-        QProcess program;
+        TProgramStart start;
         if (fileSizeLimit != RLIM_INFINITY)
-            LimitFileSize(program, fileSizeLimit);
-        program.start(AIRCOOLER_CLI, arguments << Output(writer));
-        EXPECT_TRUE(program.waitForFinished(60000));
-        return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-                CommandWords(QString::fromUtf8(program.readAllStandardError()))};
-    }
-
-    // The platform's own notes (a missing runtime directory) are no words of the command.
-    static QString CommandWords(const QString& err) {
-        QStringList lines = err.split('\n');
-        lines.removeIf([](const QString& line) { return line.startsWith("QStandardPaths:"); });
-        return lines.join('\n');
+            start.Prepare = [fileSizeLimit](QProcess& program) {
+                LimitFileSize(program, fileSizeLimit);
+            };
+        TProgramRun run = RunProgram(AIRCOOLER_CLI, arguments << Output(writer), start);
+        run.Err = CommandWords(run.Err);
+        return run;
     }
 
     static QByteArray Content(const QString& path) {
@@ -114,7 +102,7 @@ TEST_P(EachWriter, AFailedWriteKeepsThePreviousFileAndGivesTheSystemsReason) {
     previous.write(Previous);
     previous.close();
 
-    const TRun failed = Run(writer, 1024);
+    const TProgramRun failed = Run(writer, 1024);
     EXPECT_EQ(failed.Code, 1);
     EXPECT_TRUE(failed.Err.endsWith(writer.NotWritten.arg(file, "File too large")))
         << failed.Err.toStdString();
@@ -122,7 +110,7 @@ TEST_P(EachWriter, AFailedWriteKeepsThePreviousFileAndGivesTheSystemsReason) {
     EXPECT_EQ(OutputFolder(), QStringList{writer.File});
 
     // Without the limit the same run replaces the file whole.
-    const TRun written = Run(writer);
+    const TProgramRun written = Run(writer);
     EXPECT_EQ(written.Code, 0) << written.Err.toStdString();
     EXPECT_TRUE(Content(file).startsWith(writer.Start));
     EXPECT_EQ(OutputFolder(), QStringList{writer.File});
@@ -140,7 +128,7 @@ TEST_P(EachWriterOnSpecialFile, IsRefusedBeforeAnyWorkAndTheNodeLeftAsItWas) {
     const QString file = Output(writer);
     if (!MakeSpecialFile(special.Kind, file))
         GTEST_SKIP() << "this user may not make " << special.Name << " nodes";
-    const TRun run = Run(writer);
+    const TProgramRun run = Run(writer);
     EXPECT_EQ(run.Code, 2);
     // The refusal is all there is to say: no progress, no messages of a sizing.
     EXPECT_EQ(run.Err, writer.NotWritten.arg(file, special.Refusal));

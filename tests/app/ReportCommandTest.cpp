@@ -1,9 +1,9 @@
 #include "app/cli/ReportArguments.h"
 #include "tests/support/OperatingPoints.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -93,34 +93,20 @@ TEST(ReportArguments, TheValuesReachTheRequest) {
     EXPECT_EQ(request.YourRef, emojis);
 }
 
-struct ProgramRun {
-    int Code = -1;
-    QString Out;
-    QString Err;
-};
-
 // The installed program, as a user runs it: no display, no settings of its own.
 class ReportProgram : public ::testing::Test {
 protected:
-    ProgramRun Run(const QStringList& arguments) {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("DISPLAY");
-        environment.remove("QT_QPA_PLATFORM");
-        environment.insert("HOME", Dir.filePath("home"));
-        program.setProcessEnvironment(environment);
-        program.start(AIRCOOLER_CLI, QStringList{"report"} + arguments);
-        EXPECT_TRUE(program.waitForFinished(60000));
-        return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-                QString::fromUtf8(program.readAllStandardError())};
+    TProgramRun Run(const QStringList& arguments) {
+        TProgramStart start;
+        start.Environment = WithoutDisplay();
+        start.Environment.insert("HOME", Dir.filePath("home"));
+        return RunProgram(AIRCOOLER_CLI, QStringList{"report"} + arguments, start);
     }
 
     static QString PdfText(const QString& pdf) {
-        QProcess reader;
-        reader.start("pdftotext", {"-layout", pdf, "-"});
-        EXPECT_TRUE(reader.waitForFinished(60000));
-        EXPECT_EQ(reader.exitCode(), 0);
-        return QString::fromUtf8(reader.readAllStandardOutput());
+        const TProgramRun reader = RunProgram("pdftotext", {"-layout", pdf, "-"});
+        EXPECT_EQ(reader.Code, 0);
+        return reader.Out;
     }
 
     static QByteArray Bytes(const QString& path) {
@@ -133,8 +119,8 @@ protected:
 
 TEST_F(ReportProgram, WritesTheReportAsPdfInTheReportLanguage) {
     const QString pdf = Dir.filePath("report.pdf");
-    const ProgramRun run = Run(VamPoint + QStringList{"--your-ref", "Press 4", "--report-language",
-                                                      "SPANISH", "--out", pdf});
+    const TProgramRun run = Run(VamPoint + QStringList{"--your-ref", "Press 4", "--report-language",
+                                                       "SPANISH", "--out", pdf});
     ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Out, "Report written to \"" + pdf + "\".\n");
     const QString text = PdfText(pdf);
@@ -145,19 +131,12 @@ TEST_F(ReportProgram, WritesTheReportAsPdfInTheReportLanguage) {
     EXPECT_TRUE(text.contains("Datos de entrada:"));
     EXPECT_TRUE(text.contains("100 l/min"));
     // The logo and the selection diagram the page shows after "New".
-    QProcess images;
-    images.start("pdfimages", {"-list", pdf});
-    ASSERT_TRUE(images.waitForFinished(60000));
-    const QString list = QString::fromUtf8(images.readAllStandardOutput());
+    const QString list = RunProgram("pdfimages", {"-list", pdf}).Out;
     EXPECT_TRUE(QRegularExpression("\\simage\\s+900\\s+560\\s").match(list).hasMatch())
         << list.toStdString();
     // Data, diagram and notes on one page, as the word processor lays out the same document.
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    ASSERT_TRUE(info.waitForFinished(60000));
-    EXPECT_TRUE(QRegularExpression("\\nPages:\\s+1\\n")
-                    .match(QString::fromUtf8(info.readAllStandardOutput()))
-                    .hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression("\\nPages:\\s+1\\n").match(RunProgram("pdfinfo", {pdf}).Out).hasMatch());
     // The window's settings are neither read nor made.
     EXPECT_FALSE(QDir(Dir.filePath("home/.config")).exists());
 }
@@ -165,7 +144,7 @@ TEST_F(ReportProgram, WritesTheReportAsPdfInTheReportLanguage) {
 // A reference and a file name reach the report as typed, whatever characters they hold.
 TEST_F(ReportProgram, ArgumentsReachTheReportUnchanged) {
     const QString pdf = Dir.filePath("tab\tname.pdf");
-    const ProgramRun run = Run(VamPoint + QStringList{"--your-ref", "A\tB", "--out", pdf});
+    const TProgramRun run = Run(VamPoint + QStringList{"--your-ref", "A\tB", "--out", pdf});
     ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"tab\tname.pdf"});
     const QString text = PdfText(pdf);
@@ -180,7 +159,7 @@ TEST_F(ReportProgram, ReplacesAnOdtFileAsAWhole) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("an older report");
     old.close();
-    const ProgramRun run = Run(VamPoint + QStringList{"--out", odt});
+    const TProgramRun run = Run(VamPoint + QStringList{"--out", odt});
     ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     EXPECT_EQ(Bytes(odt).mid(30, 47), "mimetypeapplication/vnd.oasis.opendocument.text");
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"report.odt"});
@@ -204,7 +183,7 @@ TEST_F(ReportProgram, ExitStatusesAsSelect) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const ProgramRun run = Run(c.Arguments);
+        const TProgramRun run = Run(c.Arguments);
         EXPECT_EQ(run.Code, c.Code) << run.Err.toStdString();
         if (!c.Err.isEmpty()) {
             EXPECT_EQ(run.Err, c.Err);

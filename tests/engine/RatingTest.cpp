@@ -174,16 +174,23 @@ TEST_F(ModelRating, ZeroConductanceIsRefusedAsSuch) {
     EXPECT_EQ(Refusal(), LR_SPEC_HEAT_DISSI_ERR);
 }
 
-// A cooling system runs at its pump's flow, which the page fills in: the entered flow is
-// rounded to whole l/min, not replaced by the catalogue's largest.
-TEST_F(ModelRating, CoolingSystemIsRatedAtTheEnteredFlowRounded) {
+// A cooling system runs at its pump's flow, which the page fills in: the rating takes the entered
+// flow rounded to whole l/min, half up, and does not replace it by the catalogue's largest.
+TEST_F(ModelRating, CoolingSystemRoundsTheEnteredFlowToWholeLitresPerMinute) {
     const ModelRecord system = ReadModelRecord("VCS_C", FixtureDir, "CnfVcEur.ini");
     ASSERT_EQ(system[Catalogue::MaxFlow], 80);
     Point.Series = CoolingSystemSeries;
-    Point.OilFlow = 54.5f;
-    const Rating rating = Rate(Point, system, Oil);
-    ASSERT_TRUE(rating.Rated());
-    EXPECT_EQ(rating.OilFlow, 55);
+    const struct {
+        float Entered;
+        float Rated;
+    } cases[] = {{54.5f, 55}, {62.4f, 62}, {79.5f, 80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Entered);
+        Point.OilFlow = c.Entered;
+        const Rating rating = Rate(Point, system, Oil);
+        ASSERT_TRUE(rating.Rated());
+        EXPECT_EQ(rating.OilFlow, c.Rated);
+    }
 }
 
 } // namespace

@@ -4,11 +4,10 @@
 #include "report/ReportFile.h"
 #include "report/SelectionReport.h"
 #include "report/TextDocumentWriter.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -21,17 +20,14 @@ constexpr int ConversionTimeoutMs = 300000;
 
 // Runs a program with its own HOME, so a word processor started as root in CI keeps its
 // profile in the test's folder and never meets another run's.
-QByteArray RunProgram(const QString& program, const QStringList& arguments, const QString& home) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home);
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForStarted()) << program.toStdString() << " is not installed";
-    EXPECT_TRUE(process.waitForFinished(ConversionTimeoutMs)) << program.toStdString();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
+QString RunWithHome(const QString& program, const QStringList& arguments, const QString& home) {
+    TProgramStart start;
+    start.Environment.insert("HOME", home);
+    start.TimeoutMs = ConversionTimeoutMs;
+    const TProgramRun run = RunProgram(program, arguments, start);
+    EXPECT_EQ(run.Status, QProcess::NormalExit) << program.toStdString() << " crashed";
+    EXPECT_EQ(run.Code, 0) << program.toStdString() << ": " << run.Err.toStdString();
+    return run.Out;
 }
 
 // The line holding `label`, and the column at which `value` ends in it.
@@ -74,19 +70,17 @@ TEST_F(LibreOfficeReport, AWordProcessorReadsEveryLineWithTheValuesInOneColumn) 
 
     QElapsedTimer clock;
     clock.start();
-    RunProgram("soffice",
-               {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
-                "--headless", "--norestore", "--convert-to", "pdf", "--outdir", dir.path(), odt},
-               dir.path());
+    RunWithHome("soffice",
+                {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+                 "--headless", "--norestore", "--convert-to", "pdf", "--outdir", dir.path(), odt},
+                dir.path());
     std::cout << "LibreOffice converted the report in " << clock.elapsed() << " ms\n";
     const QString pdf = dir.filePath("KVAM 300-B 2026-12-10.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
     // Courier at 12 points advances 7.2 points a character: read at that pitch, every character
     // of the fixed-pitch lines keeps its column.
     const QStringList lines =
-        QString::fromUtf8(
-            RunProgram("pdftotext", {"-layout", "-fixed", "7.2", pdf, "-"}, dir.path()))
-            .split('\n');
+        RunWithHome("pdftotext", {"-layout", "-fixed", "7.2", pdf, "-"}, dir.path()).split('\n');
     const QString text = lines.join('\n');
 
     EXPECT_TRUE(text.contains("Brenvik Corporation")) << text.toStdString();
@@ -147,7 +141,7 @@ TEST_F(LibreOfficeReport, AWordProcessorReadsEveryLineWithTheValuesInOneColumn) 
         << text.toStdString();
 
     // The diagram is in the document the word processor read, at its own resolution.
-    const QString images = QString::fromUtf8(RunProgram("pdfimages", {"-list", pdf}, dir.path()));
+    const QString images = RunWithHome("pdfimages", {"-list", pdf}, dir.path());
     const QRegularExpression diagramImage(QStringLiteral("\\simage\\s+%1\\s+%2\\s")
                                               .arg(diagramSize.width())
                                               .arg(diagramSize.height()));

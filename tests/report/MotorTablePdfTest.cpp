@@ -1,43 +1,28 @@
 #include "report/MotorTablePainting.h"
 
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/QtApplicationEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
 // Fonts and paint engines need the Gui application, offscreen.
-class GuiEnvironment : public testing::Environment {
-public:
-    void SetUp() override { App = std::make_unique<QGuiApplication>(Argc, Argv); }
-    void TearDown() override { App.reset(); }
-
-private:
-    int Argc = 1;
-    char Name[12] = "report_pdf";
-    char* Argv[2] = {Name, nullptr};
-    std::unique_ptr<QGuiApplication> App;
-};
-
 [[maybe_unused]] const auto* const Environment =
-    testing::AddGlobalTestEnvironment(new GuiEnvironment);
+    AddQtApplicationEnvironment<QGuiApplication>("report_pdf");
 
 QString RunTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    const TProgramRun run = RunProgram(program, arguments);
+    EXPECT_EQ(run.Code, 0) << program.toStdString() << ": " << run.Err.toStdString();
+    return run.Out;
 }
 
 // A word of the PDF's text layer with its box in points.

@@ -6,10 +6,10 @@
 #include "report/SelectionReport.h"
 #include "report/TextDocumentWriter.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -170,10 +170,7 @@ TEST_F(ReportFiles, ThePdfIsOnTheEditionsPaper) {
         ASSERT_TRUE(
             SaveReport(Writer.Document(), path, TReportFormat::Pdf, EditionPaper(us), error))
             << error.toStdString();
-        QProcess info;
-        info.start("pdfinfo", {path});
-        ASSERT_TRUE(info.waitForFinished(60000));
-        const QString shown = QString::fromUtf8(info.readAllStandardOutput());
+        const QString shown = RunProgram("pdfinfo", {path}).Out;
         EXPECT_TRUE(shown.contains(size)) << shown.toStdString();
         // Laid out alike on both papers: the report stays on one page.
         EXPECT_TRUE(shown.contains(QRegularExpression("\\nPages:\\s+1\\n")));

@@ -1,28 +1,15 @@
 #include "tests/report/ReportTestSupport.h"
 
 #include "report/ReportTexts.h"
+#include "tests/support/QtApplicationEnvironment.h"
 
 #include <QGuiApplication>
-
-#include <memory>
 
 namespace {
 
 // Fonts and pictures need one GUI application for the whole test program.
-class GuiApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { App = std::make_unique<QGuiApplication>(Argc, Argv); }
-    void TearDown() override { App.reset(); }
-
-private:
-    int Argc = 1;
-    char Name[13] = "report_tests";
-    char* Argv[2] = {Name, nullptr};
-    std::unique_ptr<QGuiApplication> App;
-};
-
 [[maybe_unused]] const auto* const Environment =
-    ::testing::AddGlobalTestEnvironment(new GuiApplicationEnvironment);
+    AddQtApplicationEnvironment<QGuiApplication>("report_tests");
 
 } // namespace
 

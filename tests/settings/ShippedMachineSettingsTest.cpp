@@ -3,10 +3,8 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsTestRoots.h"
+#include "tests/support/ProgramRun.h"
 #include "units/Units.h"
-
-#include <QProcess>
-#include <QProcessEnvironment>
 
 namespace {
 
@@ -108,17 +106,16 @@ TEST(ShippedMachineSettings, TheBuildTreesCopySeedsAUserOnceAndPointsAtTheBuildT
 TEST(ShippedMachineSettings, TheInstallationRecordsItsDataDirectoryAndTime) {
     QTemporaryDir stage;
     const QString prefix = QStringLiteral("/opt/air \"cooler\"");
-    QProcess cmake;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DESTDIR"), stage.path());
-    cmake.setProcessEnvironment(environment);
-    cmake.start(QStringLiteral(AIRCOOLER_CMAKE_COMMAND),
-                {QStringLiteral("-DCMAKE_INSTALL_PREFIX=") + prefix,
-                 QStringLiteral("-DAIRCOOLER_SETTINGS_TEMPLATES=" AIRCOOLER_SETTINGS_TEMPLATES),
-                 QStringLiteral("-P"),
-                 QStringLiteral(AIRCOOLER_SETTINGS_TEMPLATES "/InstallMachineSettings.cmake")});
-    ASSERT_TRUE(cmake.waitForFinished(60000));
-    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
+    TProgramStart start;
+    start.Environment.insert(QStringLiteral("DESTDIR"), stage.path());
+    const TProgramRun cmake =
+        RunProgram(QStringLiteral(AIRCOOLER_CMAKE_COMMAND),
+                   {QStringLiteral("-DCMAKE_INSTALL_PREFIX=") + prefix,
+                    QStringLiteral("-DAIRCOOLER_SETTINGS_TEMPLATES=" AIRCOOLER_SETTINGS_TEMPLATES),
+                    QStringLiteral("-P"),
+                    QStringLiteral(AIRCOOLER_SETTINGS_TEMPLATES "/InstallMachineSettings.cmake")},
+                   start);
+    ASSERT_EQ(cmake.Code, 0) << cmake.Err.toStdString();
 
     for (const TEditionDefaults& edition : Editions) {
         SCOPED_TRACE(edition.File);

@@ -4,6 +4,7 @@
 #include "settings/ProgramStoreKey.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTree.h"
+#include "tests/support/QtApplicationEnvironment.h"
 #include "ui/SelectionPageLogic.h"
 
 #include <QAction>
@@ -21,20 +22,8 @@
 namespace {
 
 // Widgets need one application object for the whole test program.
-class QtApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { App = std::make_unique<QApplication>(Argc, Argv); }
-    void TearDown() override { App.reset(); }
-
-private:
-    int Argc = 1;
-    char Name[9] = "ui_tests";
-    char* Argv[2] = {Name, nullptr};
-    std::unique_ptr<QApplication> App;
-};
-
 [[maybe_unused]] const auto* const Environment =
-    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+    AddQtApplicationEnvironment<QApplication>("ui_tests");
 
 // The installation's machine-wide copy of this edition, pointing at the shipped data.
 QByteArray InstalledMachineSettings() {

@@ -3,6 +3,7 @@
 // whose default destination is a cups-pdf queue writing into the test's folder. The job must
 // complete with as many pages as the layout gives for that printer's page.
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include "pages/dimensions/MotorDataTable.h"
@@ -33,12 +34,11 @@ void WriteFile(const QString& path, const QString& text) {
 
 // Runs a CUPS client program against the test's server; its standard output.
 QString Client(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0)
-        << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    TProgramStart start;
+    start.TimeoutMs = 30000;
+    const TProgramRun run = RunProgram(program, arguments, start);
+    EXPECT_EQ(run.Code, 0) << program.toStdString() << ": " << run.Err.toStdString();
+    return run.Out;
 }
 
 class CupsPrinting : public WindowTest {

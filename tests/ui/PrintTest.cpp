@@ -1,4 +1,5 @@
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include "core/RegionalSettings.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -95,11 +95,10 @@ protected:
 
     // The text of a written report: its content as the word processor reads it.
     QString ReportContent(const QString& Name) const {
-        QProcess unzip;
-        unzip.start("unzip", {"-p", Dir.filePath("home/Documents/" + Name), "content.xml"});
-        EXPECT_TRUE(unzip.waitForFinished(60000));
-        EXPECT_EQ(unzip.exitCode(), 0);
-        return QString::fromUtf8(unzip.readAllStandardOutput());
+        const TProgramRun unzip =
+            RunProgram("unzip", {"-p", Dir.filePath("home/Documents/" + Name), "content.xml"});
+        EXPECT_EQ(unzip.Code, 0);
+        return unzip.Out;
     }
 
     // The page's report as the window makes it, with texts and references left empty.

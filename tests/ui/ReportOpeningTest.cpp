@@ -5,6 +5,7 @@
 #include "report/ReportFile.h"
 #include "report/ReportTexts.h"
 #include "report/SelectionReport.h"
+#include "tests/support/QtApplicationEnvironment.h"
 #include "texts/Language.h"
 #include "ui/ReportDocument.h"
 
@@ -18,24 +19,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-class QtApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { App = std::make_unique<QApplication>(Argc, Argv); }
-    void TearDown() override { App.reset(); }
-
-private:
-    int Argc = 1;
-    char Name[26] = "ui_report_opening_tests";
-    char* Argv[2] = {Name, nullptr};
-    std::unique_ptr<QApplication> App;
-};
-
 [[maybe_unused]] const auto* const Environment =
-    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+    AddQtApplicationEnvironment<QApplication>("ui_report_opening_tests");
 
 void WriteText(const QString& path, const QByteArray& text) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));

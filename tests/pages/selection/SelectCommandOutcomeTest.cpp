@@ -2,6 +2,7 @@
 // flow far beyond every model, a result the window shows in red, a damaged data file.
 #include "app/cli/SelectCommand.h"
 #include "core/RegionalSettings.h"
+#include "tests/support/CommandRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,20 +18,11 @@ namespace {
 
 const QString ShippedIniFiles = QStringLiteral(AIRCOOLER_SHIPPED_DATA_DIR "/IniFiles/");
 
-struct TRun {
-    int Code;
-    QString Out;
-    QString Err;
-};
-
-TRun Select(const QStringList& arguments, const QString& iniFiles = ShippedIniFiles) {
+TCommandRun Select(const QStringList& arguments, const QString& iniFiles = ShippedIniFiles) {
     const TScopedRegionalSettings regional(QLatin1Char('.'));
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int code = RunSelectCommand(arguments, iniFiles, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
+    return RunCommand([&](QTextStream& out, QTextStream& err) {
+        return RunSelectCommand(arguments, iniFiles, out, err);
+    });
 }
 
 QStringList Point(const QString& series, const QString& flow, const QString& heat = "10") {
@@ -42,7 +34,7 @@ TEST(SelectCommandOutcome, AMissingOilFlowIsToldWhy) {
     for (const char* series : {"VAM", "VDM", "VHM"}) {
         for (const char* flow : {"0", "-5", "0.005"}) {
             SCOPED_TRACE(std::string(series) + " " + flow);
-            const TRun run = Select(Point(series, flow));
+            const TCommandRun run = Select(Point(series, flow));
             EXPECT_EQ(run.Code, 1);
             EXPECT_EQ(run.Out, "");
             EXPECT_EQ(run.Err, QStringLiteral("No cooler is recommended! Please check some of the "
@@ -56,7 +48,7 @@ TEST(SelectCommandOutcome, AMissingOilFlowIsToldWhy) {
 // once that no cooler can be selected, in the language chosen, as for any other such duty.
 TEST(SelectCommandOutcome, AFlowBeyondEveryModelIsToldOnceInEveryLanguage) {
     for (const char* language : {"ENGLISH", "GERMAN", "ITALIAN"}) {
-        const TRun tooMuchHeat =
+        const TCommandRun tooMuchHeat =
             Select(Point("VAM", "100", "700") << "--language" << QString::fromLatin1(language));
         ASSERT_EQ(tooMuchHeat.Code, 1);
         ASSERT_EQ(tooMuchHeat.Err.count('\n'), 1) << tooMuchHeat.Err.toStdString();
@@ -65,7 +57,7 @@ TEST(SelectCommandOutcome, AFlowBeyondEveryModelIsToldOnceInEveryLanguage) {
                                             QStringList{"1e38", "--flow-unit", "US gpm"}}) {
                 SCOPED_TRACE(std::string(language) + " " + series + " " +
                              flow.join(' ').toStdString());
-                const TRun run =
+                const TCommandRun run =
                     Select(Point(series, flow.first())
                            << flow.mid(1) << "--language" << QString::fromLatin1(language));
                 EXPECT_EQ(run.Code, 1);
@@ -84,7 +76,7 @@ const QStringList ShortModel{"--series",   "VHM", "--oil",          "ISO VG 22",
                              "--heat",     "10",  "--model",        "KVHM 200-1500"};
 
 TEST(SelectCommandOutcome, ResultsShownInRedAreMarked) {
-    const TRun text = Select(ShortModel);
+    const TCommandRun text = Select(ShortModel);
     EXPECT_EQ(text.Code, 0);
     const QStringList lines = text.Out.split('\n');
     EXPECT_TRUE(lines.contains("! Inlet oil temperature   95 °C")) << text.Out.toStdString();
@@ -92,15 +84,15 @@ TEST(SelectCommandOutcome, ResultsShownInRedAreMarked) {
     EXPECT_TRUE(
         lines.contains("  ! shown in red: the cooler falls short of the operating point here"));
 
-    const TRun json = Select(QStringList(ShortModel) << "--json");
+    const TCommandRun json = Select(QStringList(ShortModel) << "--json");
     const QJsonObject document = QJsonDocument::fromJson(json.Out.toUtf8()).object();
     EXPECT_EQ(document["highlighted"].toArray(), QJsonArray{"OilTempInStr"});
     EXPECT_EQ(document["results"].toObject()["OilTempInStr"].toString(), "95 °C");
 
-    const TRun enough = Select(Point("VAM", "100", "20"));
+    const TCommandRun enough = Select(Point("VAM", "100", "20"));
     EXPECT_EQ(enough.Code, 0);
     EXPECT_FALSE(enough.Out.contains("!"));
-    const TRun enoughJson = Select(Point("VAM", "100", "20") << "--json");
+    const TCommandRun enoughJson = Select(Point("VAM", "100", "20") << "--json");
     EXPECT_EQ(QJsonDocument::fromJson(enoughJson.Out.toUtf8()).object()["highlighted"].toArray(),
               QJsonArray());
 }
@@ -154,7 +146,7 @@ TEST(SelectCommandOutcome, ADamagedDataFileIsToldOnceWithoutAResult) {
         arguments[arguments.indexOf("ISO VG 46")] = "ISO VG 22";
         if (QString::fromLatin1(c.Series) == "VCS")
             arguments = arguments.mid(0, 4) + arguments.mid(6); // the pump's flow
-        const TRun run = Select(arguments, data.Path());
+        const TCommandRun run = Select(arguments, data.Path());
         EXPECT_EQ(run.Code, 1);
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err, c.Message + QLatin1Char('\n'));

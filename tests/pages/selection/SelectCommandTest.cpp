@@ -2,12 +2,13 @@
 #include "app/cli/DemoCommand.h"
 #include "core/RegionalSettings.h"
 #include "settings/Edition.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/OperatingPoints.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -18,27 +19,16 @@ namespace {
 
 const QString ShippedIniFiles = QStringLiteral(AIRCOOLER_SHIPPED_DATA_DIR "/IniFiles/");
 
-struct TRun {
-    int Code;
-    QString Out;
-    QString Err;
-};
-
 class SelectCommand : public testing::Test {
 protected:
-    TRun Run(const QStringList& arguments) {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const int code = RunSelectCommand(arguments, ShippedIniFiles, outStream, errStream);
-        outStream.flush();
-        errStream.flush();
-        return {code, out, err};
+    TCommandRun Run(const QStringList& arguments) {
+        return RunCommand([&](QTextStream& out, QTextStream& err) {
+            return RunSelectCommand(arguments, ShippedIniFiles, out, err);
+        });
     }
 
     QJsonObject RunJson(QStringList arguments, int expectedCode) {
-        const TRun run = Run(arguments << "--json");
+        const TCommandRun run = Run(arguments << "--json");
         EXPECT_EQ(run.Code, expectedCode) << run.Out.toStdString() << run.Err.toStdString();
         return QJsonDocument::fromJson(run.Out.toUtf8()).object();
     }
@@ -54,7 +44,7 @@ protected:
 };
 
 TEST_F(SelectCommand, ChoosesTheSmallestCoolerAndListsItsNeighbours) {
-    const TRun run = Run(VamPoint);
+    const TCommandRun run = Run(VamPoint);
     EXPECT_EQ(run.Code, 0);
     EXPECT_EQ(run.Err, "");
     const QStringList lines = run.Out.split('\n');
@@ -112,7 +102,7 @@ TEST_F(SelectCommand, NoCoolerListedAsMeetingTheDutyExceedsTheMaximumInletTemper
                             "--air-temp", airTemp, "--altitude",     "0",
                             "--heat",     heat,    "--json"};
                         const std::string point = arguments.join(' ').toStdString();
-                        const TRun run = Run(arguments);
+                        const TCommandRun run = Run(arguments);
                         const QJsonObject document =
                             QJsonDocument::fromJson(run.Out.toUtf8()).object();
                         for (const QJsonValue candidate : document["candidates"].toArray()) {
@@ -234,7 +224,7 @@ TEST_F(SelectCommand, CoolingSystemsAreChosenAtTheirOwnPumpFlow) {
     }
 
     // The text names the pump flow too, in the flow unit of the arguments.
-    const TRun run = Run(With(With(point, "--heat", "16"), "--flow-unit", "US gpm"));
+    const TCommandRun run = Run(With(With(point, "--heat", "16"), "--flow-unit", "US gpm"));
     EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
     EXPECT_TRUE(run.Out.contains(QRegularExpression("\\n  Oil flow +14\\.5 US gpm\\n")))
         << run.Out.toStdString();
@@ -244,7 +234,7 @@ TEST_F(SelectCommand, TypedFlowForCoolingSystemsOnlyWithAModel) {
     const QStringList point{"--series",   "VCS", "--oil",      "ISO VG 46", "--max-oil-temp", "60",
                             "--air-temp", "30",  "--altitude", "0",         "--heat",         "16"};
     for (const char* flow : {"5", "60", "300"}) {
-        const TRun refused = Run(With(point, "--flow", flow));
+        const TCommandRun refused = Run(With(point, "--flow", flow));
         EXPECT_EQ(refused.Code, 2);
         EXPECT_TRUE(refused.Err.startsWith("--flow cannot be given for VCS without --model"))
             << refused.Err.toStdString();
@@ -272,12 +262,13 @@ TEST_F(SelectCommand, JsonNamesTheModelOfTheResultsForEverySeries) {
 }
 
 TEST_F(SelectCommand, SpeaksTheChosenLanguage) {
-    const TRun run = Run(With(VamPoint, "--language", "SPANISH"));
+    const TCommandRun run = Run(With(VamPoint, "--language", "SPANISH"));
     EXPECT_EQ(run.Code, 0);
     EXPECT_TRUE(run.Out.contains("Datos calculados: KVAM 350-B\n"));
     EXPECT_TRUE(run.Out.contains("  Temperatura entrada aceite"));
 
-    const TRun limit = Run(With(With(VamPoint, "--language", "spanish"), "--altitude", "5000"));
+    const TCommandRun limit =
+        Run(With(With(VamPoint, "--language", "spanish"), "--altitude", "5000"));
     EXPECT_EQ(limit.Code, 1);
     EXPECT_EQ(limit.Err, "Altitud ¡Fuera de rango! (0 - 4000)\n");
 }
@@ -313,7 +304,8 @@ TEST_F(SelectCommand, AModelIsNamedInAnyLanguageOrByItsSection) {
     // speed word no language uses, a section cut short, another series' model.
     for (const char* unknown : {"KVHM", "KVHM 500-1500 rev/min", "VHM_500", "KVAM 400-B"}) {
         SCOPED_TRACE(unknown);
-        const TRun run = Run(With(With(vhmPoint, "--model", unknown), "--language", "SPANISH"));
+        const TCommandRun run =
+            Run(With(With(vhmPoint, "--model", unknown), "--language", "SPANISH"));
         EXPECT_EQ(run.Code, 2);
         EXPECT_TRUE(run.Err.startsWith(QStringLiteral("Unknown model \"%1\": the series has "
                                                       "KVHM 200-1500 r.p.m., ")
@@ -338,7 +330,7 @@ TEST_F(SelectCommand, ToldFailuresEndWithStatusOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TRun run = Run(With(VamPoint, c.Option, c.Value));
+        const TCommandRun run = Run(With(VamPoint, c.Option, c.Value));
         EXPECT_EQ(run.Code, 1);
         EXPECT_EQ(run.Err, c.Err);
         EXPECT_EQ(run.Out, "");
@@ -349,7 +341,7 @@ TEST_F(SelectCommand, ToldFailuresEndWithStatusOne) {
 // its conductance no longer gives a heat dissipation, which the page says in the words of the
 // heat line.
 TEST_F(SelectCommand, ModelThatCannotBeEvaluatedAtTheFlowEndsWithStatusOne) {
-    const TRun run =
+    const TCommandRun run =
         Run({"--series", "VCS", "--oil", "ISO VG 46", "--flow", "10000000", "--max-oil-temp", "65",
              "--air-temp", "35", "--altitude", "0", "--heat", "30", "--model", "KVCS 350-D-A"});
     EXPECT_EQ(run.Code, 1);
@@ -378,7 +370,7 @@ TEST_F(SelectCommand, UnreadableArgumentsEndWithStatusTwo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TRun run = Run(c.Arguments);
+        const TCommandRun run = Run(c.Arguments);
         EXPECT_EQ(run.Code, 2);
         EXPECT_TRUE(run.Err.startsWith(c.Err)) << run.Err.toStdString();
         EXPECT_EQ(run.Out, "");
@@ -392,11 +384,10 @@ TEST_F(SelectCommand, NegativeValuesAndCommasAreReadLikeEntries) {
 }
 
 TEST(SelectProgram, FindsTheDataInstalledBesideIt) {
-    QProcess program;
-    program.start(AIRCOOLER_CLI, QStringList{"select"} << VamPoint << "--json");
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    const QJsonObject document = QJsonDocument::fromJson(program.readAllStandardOutput()).object();
+    const TProgramRun run =
+        RunProgram(AIRCOOLER_CLI, QStringList{"select"} << VamPoint << "--json");
+    EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QJsonObject document = QJsonDocument::fromJson(run.Out.toUtf8()).object();
     EXPECT_EQ(document["candidates"].toArray().size(), 3);
 }
 
