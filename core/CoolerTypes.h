@@ -61,19 +61,6 @@ enum TLimitResultError : uint8_t {
     LR_UNKNOWN_ERR = 8,
 };
 
-enum TResultWarning : uint8_t {
-    WR_NON = 0,
-    WR_OUTOIL_AIR_TEMP_ERR = 1, // outlet oil stays closer than the margin to the outlet air
-};
-
-// Outcome of choosing a cooler of a series.
-enum TFoundResult : uint8_t {
-    FR_FOUND = 0,
-    FR_AIR_OIL_TEMP_ERR = 1, // reserved: no walk returns it
-    FR_OILFLOW_ZERO = 2,
-    FR_NON = 3,
-};
-
 // A text of at most 50 characters; longer texts are cut when assigned.
 class TShortText {
 public:
@@ -101,9 +88,6 @@ constexpr TColor clBlack = 0x000000;
 
 // Result codes print as numbers, not as the characters of their 8-bit values.
 inline std::ostream& operator<<(std::ostream& os, TLimitResultError r) {
-    return os << int(r);
-}
-inline std::ostream& operator<<(std::ostream& os, TFoundResult r) {
     return os << int(r);
 }
 inline std::ostream& operator<<(std::ostream& os, TCoolerType r) {

@@ -4,7 +4,7 @@ namespace {
 constexpr int MaxText = 255;
 }
 
-QString TCatalogueNames::ChangeToCoolerIniFilename(TCoolerType CoolerType) const {
+QString TCatalogueNames::CatalogueFileName(TCoolerType CoolerType) const {
     switch (CoolerType) {
     case AcMotorSeries:
         return QStringLiteral("CnfAcEur.ini");
@@ -17,13 +17,13 @@ QString TCatalogueNames::ChangeToCoolerIniFilename(TCoolerType CoolerType) const
     }
 }
 
-QString TCatalogueNames::ChangeToSectionName(const QString& InName, TCoolerType Series) const {
+QString TCatalogueNames::SectionName(const QString& InName, TCoolerType Series) const {
     if (Series == HydraulicMotorSeries)
         return RemoveCharsAfterLastDigit(InName);
     return InName.left(MaxText);
 }
 
-QString TCatalogueNames::ChangeToValidFilename(const QString& Filename) const {
+QString TCatalogueNames::ValidFileName(const QString& Filename) const {
     QString text = Filename.left(MaxText);
     for (QChar& c : text) {
         const char16_t u = c.unicode();
@@ -48,11 +48,10 @@ QString TCatalogueNames::RemoveCharsAfterLastUnderscore(const QString& InString)
     return last < 0 ? QString() : InString.left(std::min<qsizetype>(last, MaxText));
 }
 
-QString TCatalogueNames::ChangeToImageFileName(const QString& CoolerName,
-                                               const QString& ExtensionStr,
-                                               TCoolerType CoolerType) const {
+QString TCatalogueNames::ImageFileName(const QString& CoolerName, const QString& Extension,
+                                       TCoolerType CoolerType) const {
     const QString name = CoolerType == HydraulicMotorSeries
                              ? RemoveCharsAfterLastUnderscore(CoolerName)
                              : CoolerName;
-    return (ChangeToValidFilename(name) + ExtensionStr).left(MaxText);
+    return (ValidFileName(name) + Extension).left(MaxText);
 }

@@ -6,10 +6,9 @@
 
 #include <array>
 
-// One model's catalogue record: the 18 values of its section, in the order of the key table.
-using ModelRecordValues = std::array<double, 18>;
-// A model of a series as the sizing sees it: its catalogue record.
-using ModelRecord = ModelRecordValues;
+// A model of a series as the sizing sees it: its catalogue record, the 18 values of its
+// section in the order of the key table.
+using ModelRecord = std::array<double, 18>;
 
 namespace Catalogue {
 // Positions in a record. Units: conductance polynomial in kW/K per powers of l/min; flows in

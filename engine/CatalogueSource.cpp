@@ -8,7 +8,7 @@ OilGrade CatalogueSource::Oil(const QString& Section) const {
 }
 
 ModelRecord CatalogueSource::Model(TCoolerType Series, const QString& Section) const {
-    const QString fileName = TCatalogueNames().ChangeToCoolerIniFilename(Series);
+    const QString fileName = TCatalogueNames().CatalogueFileName(Series);
     return ModelRecordIn(Sections(fileName), Section, fileName);
 }
 

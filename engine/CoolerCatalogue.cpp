@@ -82,14 +82,14 @@ QString Value(const QList<TProfileEntry>& Entries, Key Which) {
 
 // The catalogue's conductance, which the program's factors for oil grade, altitude and outlet
 // air (all positive) turn into the specific heat dissipation, at `Flow` l/min.
-double Conductance(const ModelRecordValues& Record, double Flow) {
+double Conductance(const ModelRecord& Record, double Flow) {
     return ((Record[CoeffA] * Flow + Record[CoeffB]) * Flow + Record[CoeffC]) * Flow +
            Record[CoeffD];
 }
 
 // The flow from MinFlow to MaxFlow at which the cubic conductance is lowest: one of the two
 // ends or a turning point between them.
-double FlowOfLeastConductance(const ModelRecordValues& Record) {
+double FlowOfLeastConductance(const ModelRecord& Record) {
     const double low = Record[MinFlow];
     const double high = Record[MaxFlow];
     QList<double> flows{low, high};
@@ -115,7 +115,7 @@ double FlowOfLeastConductance(const ModelRecordValues& Record) {
 }
 
 // The flow part of the pressure drop in bar at `Flow` l/min, before the viscosity correction.
-double PressureDropFunction(const ModelRecordValues& Record, double Flow) {
+double PressureDropFunction(const ModelRecord& Record, double Flow) {
     return Record[CoeffE] * std::pow(Flow, 0.25) + Record[CoeffF] * std::sqrt(Flow) +
            Record[CoeffG] * Flow + Record[CoeffH];
 }
@@ -123,7 +123,7 @@ double PressureDropFunction(const ModelRecordValues& Record, double Flow) {
 // Values that each passed their range but together describe no cooler: a flow range that is
 // empty, a dissipation that is not positive or a pressure drop below zero where the model may
 // run. Equal flow limits are valid: a cooling system runs at its pump's one flow.
-void CheckRecord(const ModelRecordValues& Record, const QList<TProfileEntry>& Entries,
+void CheckRecord(const ModelRecord& Record, const QList<TProfileEntry>& Entries,
                  const TDataPlace& Where) {
     if (Record[MinFlow] > Record[MaxFlow])
         throw EDataRecordError(QStringLiteral("MinFlow %1 is above MaxFlow %2")

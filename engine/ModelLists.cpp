@@ -97,22 +97,21 @@ int32_t FillModelList(const TModelListTraits& Traits, std::span<const TModelRow>
     return count;
 }
 
-TDimensionVAM::TDimensionVAM() : TDimensionList(ModelListVAM, RowsVAM) {}
-TDimensionVDM::TDimensionVDM() : TDimensionList(ModelListVDM, RowsVDM) {}
-TDimensionVHM::TDimensionVHM() : TDimensionList(ModelListVHM, RowsVHM) {}
-TDimensionVCS::TDimensionVCS() : TDimensionList(ModelListVCS, RowsVCS) {}
-
 int32_t FillSeriesModelList(TCoolerType Series, const QString& RpmWord,
                             QStringList& DimensionModelList, QStringList& CatalogueModelNames) {
     switch (Series) {
     case AcMotorSeries:
-        return TDimensionVAM().FillComboBoxDim(RpmWord, DimensionModelList, CatalogueModelNames);
+        return FillModelList(ModelListVAM, RowsVAM, RpmWord, DimensionModelList,
+                             CatalogueModelNames);
     case DcMotorSeries:
-        return TDimensionVDM().FillComboBoxDim(RpmWord, DimensionModelList, CatalogueModelNames);
+        return FillModelList(ModelListVDM, RowsVDM, RpmWord, DimensionModelList,
+                             CatalogueModelNames);
     case HydraulicMotorSeries:
-        return TDimensionVHM().FillComboBoxDim(RpmWord, DimensionModelList, CatalogueModelNames);
+        return FillModelList(ModelListVHM, RowsVHM, RpmWord, DimensionModelList,
+                             CatalogueModelNames);
     default:
-        return TDimensionVCS().FillComboBoxDim(RpmWord, DimensionModelList, CatalogueModelNames);
+        return FillModelList(ModelListVCS, RowsVCS, RpmWord, DimensionModelList,
+                             CatalogueModelNames);
     }
 }
 

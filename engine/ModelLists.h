@@ -38,51 +38,6 @@ int32_t FillModelList(const TModelListTraits& Traits, std::span<const TModelRow>
                       const QString& RpmWord, QStringList& DimensionModelList,
                       QStringList& CatalogueModelNames);
 
-// The built-in list of one series, smallest model first: the choice of a cooler walks the
-// models in this order and takes the first that suffices.
-class TDimensionList {
-public:
-    // The lists are built in, so there is nothing to prepare before a fill.
-    void Initiate() {}
-    // The model count of the series.
-    int32_t FillComboBoxDim(const QString& RpmWord, QStringList& DimensionModelList,
-                            QStringList& CatalogueModelNames) const {
-        return FillModelList(Traits, Rows, RpmWord, DimensionModelList, CatalogueModelNames);
-    }
-
-protected:
-    TDimensionList(const TModelListTraits& Traits, std::span<const TModelRow> Rows)
-        : Traits(Traits), Rows(Rows) {}
-
-private:
-    const TModelListTraits& Traits;
-    std::span<const TModelRow> Rows;
-};
-
-// Coolers with an A.C. motor.
-class TDimensionVAM : public TDimensionList {
-public:
-    TDimensionVAM();
-};
-
-// Small coolers with a 12 V or 24 V D.C. motor.
-class TDimensionVDM : public TDimensionList {
-public:
-    TDimensionVDM();
-};
-
-// Coolers with a hydraulic motor; each size comes with two fan speeds.
-class TDimensionVHM : public TDimensionList {
-public:
-    TDimensionVHM();
-};
-
-// Complete cooling systems with their own pump.
-class TDimensionVCS : public TDimensionList {
-public:
-    TDimensionVCS();
-};
-
 // The models of a series as its list names them: the display names, the hydraulic-motor ones
 // ended by `RpmWord`, and at the same positions the catalogue names.
 struct SeriesModelList {

@@ -28,8 +28,8 @@ QString ModelWeightText(const TSelectionReport& Report) {
     const TSelectionReportData& data = Report.Data;
     const TCatalogueNames names;
     const ModelRecord model =
-        ReadModelRecord(names.ChangeToSectionName(data.CatalogueName, data.Series),
-                        Report.CatalogueDirectory, names.ChangeToCoolerIniFilename(data.Series));
+        ReadModelRecord(names.SectionName(data.CatalogueName, data.Series),
+                        Report.CatalogueDirectory, names.CatalogueFileName(data.Series));
     return WeightText(static_cast<float>(model[Catalogue::Weight]),
                       Report.USEdition ? Ord(TWeight::lb) : Ord(TWeight::kg));
 }

@@ -12,19 +12,14 @@ QString ProgramVersionLine(const QString& Program) {
              BuildIsUSEdition() ? QStringLiteral("US") : QStringLiteral("European"));
 }
 
-void TProgramVersion::SetVersionWord(const QString& VersionStr) {
-    VersionWord = VersionStr.left(MaxTextLength);
-    ShortVersionWord = VersionWord.left(3);
+void TProgramVersion::SetVersionWord(const QString& Word) {
+    VersionWord = Word.left(MaxTextLength);
 }
 
-QString TProgramVersion::GetVerNumber() const {
+QString TProgramVersion::VersionNumberText() const {
     return QLatin1Char(' ') + ProgramVersionNumber();
 }
 
-QString TProgramVersion::GetVersion() const {
-    return (VersionWord + GetVerNumber()).left(MaxTextLength);
-}
-
-QString TProgramVersion::GetVer() const {
-    return ShortVersionWord + GetVerNumber();
+QString TProgramVersion::VersionText() const {
+    return (VersionWord + VersionNumberText()).left(MaxTextLength);
 }

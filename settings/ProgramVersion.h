@@ -17,18 +17,15 @@ public:
 
     TEdition Edition() const { return TheEdition; }
 
-    // Takes the current language's word for "version"; the short form is its first three
-    // characters.
-    void SetVersionWord(const QString& VersionStr);
+    // Takes the current language's word for "version".
+    void SetVersionWord(const QString& Word);
 
-    QString GetVerNumber() const; // " 2.03"
-    QString GetVersion() const;   // the word, a blank, "2.03"
-    QString GetVer() const;       // the short word, a blank, "2.03"
+    QString VersionNumberText() const; // " 2.03"
+    QString VersionText() const;       // the word, a blank, "2.03"
 
 private:
     TEdition TheEdition;
     QString VersionWord;
-    QString ShortVersionWord;
 };
 
 // The version number the installation's machine-wide settings carry as "Version".

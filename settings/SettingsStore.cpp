@@ -127,15 +127,15 @@ bool TSettingsStore::WriteInteger(int32_t Int, const QString& EndPath,
     return SetValue(Roots, Int, EndPath, ValueName);
 }
 
-bool TSettingsStore::GetProgramPath(QString& Path, int MaxLength) const {
+bool TSettingsStore::ReadDataDirectory(QString& Path, int MaxLength) const {
     return ReadShortText(Path, MaxLength, QStringLiteral("\\FilePath"), QStringLiteral("FilePath"));
 }
 
-bool TSettingsStore::GetTextNo(int32_t& No) const {
+bool TSettingsStore::ReadLanguageNumber(int32_t& No) const {
     return ReadInteger(No, QStringLiteral("\\Page5"), QStringLiteral("Language"));
 }
 
-int TSettingsStore::IsProgramAllowed() const {
+int TSettingsStore::InstallationState() const {
     const QString programKey = ProgramKey(Roots);
     const QString mainData = QStringLiteral("\\MainData");
     const std::optional<TSettingsTree> user = UserFile(Roots).Read();
@@ -178,13 +178,6 @@ bool TSettingsStore::CopyToCurrentUser() const {
         },
         TSettingsFile::TIfUnreadable::SetAside);
     return written && copied;
-}
-
-int TSettingsStore::ReadPosition(const QString& EndPath, const QString& ValueName, int Last,
-                                 int Current) const {
-    int32_t position = Current;
-    ReadInteger(position, EndPath, ValueName);
-    return std::clamp(position, 0, std::max(Last, 0));
 }
 
 TCoolerType TSettingsStore::ReadSeries(const QString& EndPath) const {

@@ -24,7 +24,7 @@ public:
 
     static constexpr int MaxTextLength = 255;
 
-    // Results of IsProgramAllowed.
+    // Results of InstallationState.
     static constexpr int ProgramRefused = -1;
     static constexpr int UserCopyOutdated = 0; // seed the per-user copy
     static constexpr int UserCopyCurrent = 1;
@@ -43,22 +43,18 @@ public:
     bool WriteInteger(int32_t Int, const QString& EndPath, const QString& ValueName) const;
 
     // The data directory ("\FilePath", "FilePath"), at most MaxLength characters.
-    bool GetProgramPath(QString& Path, int MaxLength) const;
+    bool ReadDataDirectory(QString& Path, int MaxLength) const;
     // The user-interface language number ("\Page5", "Language").
-    bool GetTextNo(int32_t& No) const;
+    bool ReadLanguageNumber(int32_t& No) const;
 
     // The installation check at start: UserCopyCurrent, UserCopyOutdated or ProgramRefused.
-    int IsProgramAllowed() const;
+    int InstallationState() const;
     // Seeds the per-user copy from the machine-wide copy, subkey by subkey. When the
     // machine-wide copy lacks one of the subkeys, the whole per-user program key is deleted
     // and the result is false. A per-user file that cannot be read at all is kept beside
     // under another name and replaced.
     bool CopyToCurrentUser() const;
 
-    // A stored list position clamped into 0..Last; `Current` (clamped the same way) when the
-    // value cannot be read.
-    int ReadPosition(const QString& EndPath, const QString& ValueName, int Last,
-                     int Current = 0) const;
     // The stored "CoolerType" of the subkey: its low 8 bits count, a value above 3 and an
     // unreadable value give AcMotorSeries.
     TCoolerType ReadSeries(const QString& EndPath) const;

@@ -149,6 +149,7 @@ QList<TMotorDataCells> THydraulicMotorDataWindow::GridRows() const {
 }
 
 void THydraulicMotorDataWindow::PrintTable() {
-    PrintMotorTable(GridRows(), Window->VersUnit ? Window->VersUnit->GetVersion() : QString(),
+    PrintMotorTable(GridRows(),
+                    Window->ProgramVersion ? Window->ProgramVersion->VersionText() : QString(),
                     Window->Edition(), Window->MessageService());
 }

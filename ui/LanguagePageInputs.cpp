@@ -7,6 +7,6 @@
 void TLanguagePageInputs::RestoreInputs() {
     int32_t languageNumber = 0;
     // Selecting a button that was not selected runs its language selection.
-    if (Reg.GetTextNo(languageNumber))
+    if (Reg.ReadLanguageNumber(languageNumber))
         Page.ButtonFor(languageNumber)->setChecked(true);
 }

@@ -56,7 +56,7 @@ void ApplyMainGroupTexts(TMainWindow& W, TLanguage& L) {
     W.TextVariables.RpmCaption =
         L.GetTxt(SelectionTextKey::RpmText).left(SelectionTextKey::RpmTextLength);
     W.TextVariables.ThousandsReadings = L.GetTxt(SelectionTextKey::ThousandsReadings);
-    W.VersUnit->SetVersionWord(L.GetTxt(DimensionsTextKey::VersionWord));
+    W.ProgramVersion->SetVersionWord(L.GetTxt(DimensionsTextKey::VersionWord));
 
     const TSelectionPage& s = *W.SelectionPage;
     s.ModeGroup->setTitle(L.GetTxt(SelectionTextKey::Mode));
@@ -145,14 +145,12 @@ void ApplyDimensionPageTexts(TMainWindow& W, TLanguage& L) {
     d.DimensionNote1->setText(W.Edition() == TEdition::US ? QString() : L.GetTxt(ThreadNote));
     d.DimensionNote2->setText(L.GetTxt(FreeSpaceText1));
     d.DimensionNote3->setText(L.GetTxt(FreeSpaceText2));
-    texts.FreeSpaceText1Str = L.GetTxt(FreeSpaceText1);
-    texts.FreeSpaceText2Str = L.GetTxt(FreeSpaceText2);
+    texts.FreeSpaceNote1 = L.GetTxt(FreeSpaceText1);
+    texts.FreeSpaceNote2 = L.GetTxt(FreeSpaceText2);
     texts.FanPowerCaption = L.GetTxt(FanPowerText);
-    texts.VhmFreeSpaceText1Str = L.GetTxt(VhmFreeSpaceText1);
-    texts.VhmFreeSpaceText2Str = L.GetTxt(VhmFreeSpaceText2);
+    texts.HydraulicFreeSpaceNote1 = L.GetTxt(VhmFreeSpaceText1);
+    texts.HydraulicFreeSpaceNote2 = L.GetTxt(VhmFreeSpaceText2);
     d.HydraulicMotorDataButton->setText(L.GetTxt(VhmMotorData));
-    for (int i = 0; i < int(texts.DxfInfoStr.size()); ++i)
-        texts.DxfInfoStr[i] = L.GetTxt(QString::number(FirstDxfInfo + i));
 }
 
 void ApplyLanguagePageTexts(TMainWindow& W, TLanguage& L) {

@@ -209,7 +209,7 @@ void TMainWindow::SetSelectionPageHooks(std::unique_ptr<TSelectionPageHooks> Hoo
 
 void TMainWindow::StartUp() {
     MustClose = false;
-    VersUnit = std::make_unique<TProgramVersion>(TheEdition);
+    ProgramVersion = std::make_unique<TProgramVersion>(TheEdition);
     VerDep = std::make_unique<TCatalogueNames>();
 
     MustClose = !CheckInstallation();
@@ -221,10 +221,6 @@ void TMainWindow::StartUp() {
         MustClose = !ReadLanguage(languageNumber);
 
     if (!MustClose) {
-        DimensionVAM = std::make_unique<TDimensionVAM>();
-        DimensionVDM = std::make_unique<TDimensionVDM>();
-        DimensionVHM = std::make_unique<TDimensionVHM>();
-        DimensionVCS = std::make_unique<TDimensionVCS>();
         TheLanguage = std::make_unique<TLanguage>();
         TheLanguage->Initiate();
         IniFilePath = ProgramPath + QStringLiteral("IniFiles/");
@@ -250,7 +246,7 @@ void TMainWindow::StartUp() {
 
 bool TMainWindow::CheckInstallation() {
     const TSettingsStore store(Roots);
-    switch (store.IsProgramAllowed()) {
+    switch (store.InstallationState()) {
     case TSettingsStore::ProgramRefused:
         Messages.Error(NoAccessMessage);
         return false;
@@ -265,7 +261,7 @@ bool TMainWindow::CheckInstallation() {
 
 bool TMainWindow::ReadProgramPath() {
     QString path;
-    if (!TSettingsStore(Roots).GetProgramPath(path, TSettingsStore::MaxTextLength)) {
+    if (!TSettingsStore(Roots).ReadDataDirectory(path, TSettingsStore::MaxTextLength)) {
         Messages.Error(CannotReadMessage);
         return false;
     }
@@ -277,7 +273,7 @@ bool TMainWindow::ReadProgramPath() {
 }
 
 bool TMainWindow::ReadLanguage(int32_t& LanguageNumber) {
-    if (!TSettingsStore(Roots).GetTextNo(LanguageNumber)) {
+    if (!TSettingsStore(Roots).ReadLanguageNumber(LanguageNumber)) {
         Messages.Error(CannotReadMessage);
         return false;
     }
@@ -308,7 +304,7 @@ void TMainWindow::LanguageSelected(TLanguageType Language) {
     // A write takes a lock and a disk sync; the number that is stored already stays as it is.
     const TSettingsStore store(Roots);
     int32_t stored = -1;
-    if (!store.GetTextNo(stored) || stored != Language)
+    if (!store.ReadLanguageNumber(stored) || stored != Language)
         store.WriteInteger(Language, QStringLiteral("\\Page5"), QStringLiteral("Language"));
     ApplyLanguageTexts(*this);
 }
@@ -374,7 +370,7 @@ void TMainWindow::showEvent(QShowEvent* Event) {
 void TMainWindow::OnShown() {
     const QString edition = TheEdition == TEdition::US ? QStringLiteral("  U.S. Version ")
                                                        : QStringLiteral("  European version ");
-    setWindowTitle(edition + VersUnit->GetVerNumber());
+    setWindowTitle(edition + ProgramVersion->VersionNumberText());
 
     ApplyLanguageTexts(*this);
 

@@ -19,10 +19,6 @@ class QMenu;
 class QTabWidget;
 class TAboutBox;
 class TDimensionsPage;
-class TDimensionVAM;
-class TDimensionVCS;
-class TDimensionVDM;
-class TDimensionVHM;
 class THeatLoadPage;
 class TLanguage;
 class TLanguagePage;
@@ -151,13 +147,9 @@ public:
 
     // Created by StartUp and kept until the window goes; TheLanguage and the model lists
     // exist only after a successful start-up.
-    std::unique_ptr<TProgramVersion> VersUnit;
+    std::unique_ptr<TProgramVersion> ProgramVersion;
     std::unique_ptr<TCatalogueNames> VerDep;
     std::unique_ptr<TLanguage> TheLanguage;
-    std::unique_ptr<TDimensionVAM> DimensionVAM;
-    std::unique_ptr<TDimensionVDM> DimensionVDM;
-    std::unique_ptr<TDimensionVHM> DimensionVHM;
-    std::unique_ptr<TDimensionVCS> DimensionVCS;
 
     void setVisible(bool Visible) override;
 

@@ -121,11 +121,11 @@ int TQtDimensionsView::SelectionEnergyUnit() const {
 
 TDimensionCaptions TQtDimensionsView::Captions() const {
     const TWindowTextVariables& texts = Window.TextVariables;
-    return {texts.MotorCapacityLabel,   texts.WeightCaption,
-            texts.CoolingAreaCaption,   texts.OilVolumeCaption,
-            texts.FreeSpaceText1Str,    texts.FreeSpaceText2Str,
-            texts.VhmFreeSpaceText1Str, texts.VhmFreeSpaceText2Str,
-            texts.FanPowerCaption,      texts.RpmCaption};
+    return {texts.MotorCapacityLabel,      texts.WeightCaption,
+            texts.CoolingAreaCaption,      texts.OilVolumeCaption,
+            texts.FreeSpaceNote1,          texts.FreeSpaceNote2,
+            texts.HydraulicFreeSpaceNote1, texts.HydraulicFreeSpaceNote2,
+            texts.FanPowerCaption,         texts.RpmCaption};
 }
 
 TEdition TQtDimensionsView::Edition() const {

@@ -82,7 +82,7 @@ void TQtSelectionView::PickCandidate(const QModelIndex& current, const QModelInd
     if (!current.isValid() || current.row() == previous.row())
         return;
     // Grid rows count the header as row 0.
-    if (!SelectionController.PickCandidateRow(current.column(), current.row() + 1))
+    if (!SelectionController.PickCandidateRow(current.row() + 1))
         SetCurrentCandidate(previous);
 }
 

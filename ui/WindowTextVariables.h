@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <array>
-
 // Language texts the window keeps for its own pages; they are set whenever the texts of a
 // language are applied and read when a caption has to change later (a series change, a
 // refresh of the dimension lines).
@@ -25,12 +23,9 @@ struct TWindowTextVariables {
     TShortText OilVolumeCaption;
     // The dimensions page's free-space notes, for the series with electric motors and for the
     // hydraulic-motor ones, and its power caption for hydraulic motors.
-    QString FreeSpaceText1Str;
-    QString FreeSpaceText2Str;
-    QString VhmFreeSpaceText1Str;
-    QString VhmFreeSpaceText2Str;
+    QString FreeSpaceNote1;
+    QString FreeSpaceNote2;
+    QString HydraulicFreeSpaceNote1;
+    QString HydraulicFreeSpaceNote2;
     TShortText FanPowerCaption;
-    // DxfInfo1Str to DxfInfo11Str: the drawing-file instructions, kept though no page shows
-    // them.
-    std::array<QString, 11> DxfInfoStr;
 };

@@ -46,7 +46,7 @@ int ModelIndex(const ListedModels& models, TCoolerType series, const QString& wa
     const TCatalogueNames names;
     for (int i = 0; i < models.Names.size(); ++i) {
         if (WithoutRpmWord(models.Names[i]).compare(name, Qt::CaseInsensitive) == 0 ||
-            names.ChangeToSectionName(models.CatalogueNames[i], series)
+            names.SectionName(models.CatalogueNames[i], series)
                     .compare(wanted, Qt::CaseInsensitive) == 0)
             return i;
     }

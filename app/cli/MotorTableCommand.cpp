@@ -63,7 +63,7 @@ QString EnglishVersion(TProgramVersion& version) {
     language.SetLanguageType(ENGLISH);
     language.NewPageText(MainGroup);
     version.SetVersionWord(language.GetTxt(DimensionsTextKey::VersionWord));
-    return version.GetVersion();
+    return version.VersionText();
 }
 
 } // namespace

@@ -26,7 +26,7 @@ const Series& ShippedVAM() {
         const TCatalogueNames names;
         for (const QString& model : ModelListOf(AcMotorSeries, QString()).CatalogueNames)
             read.Models.append(
-                catalogue.Model(AcMotorSeries, names.ChangeToSectionName(model, AcMotorSeries)));
+                catalogue.Model(AcMotorSeries, names.SectionName(model, AcMotorSeries)));
         return read;
     }();
     return series;

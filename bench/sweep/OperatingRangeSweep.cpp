@@ -82,12 +82,12 @@ std::vector<TSeriesData> ReadCatalogue() {
          {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries, CoolingSystemSeries}) {
         QStringList models;
         QStringList sections;
-        BuiltInModelLists().FillComboBoxDim(series, QStringLiteral("rpm"), models, sections);
+        BuiltInModelLists().FillSeriesLists(series, QStringLiteral("rpm"), models, sections);
         TSeriesData data{series, {}};
         for (const QString& section : sections)
-            data.Records.push_back(
-                ReadModelRecord(TCatalogueNames().ChangeToSectionName(section, series), IniFilePath,
-                                TCatalogueNames().ChangeToCoolerIniFilename(series)));
+            data.Records.push_back(ReadModelRecord(TCatalogueNames().SectionName(section, series),
+                                                   IniFilePath,
+                                                   TCatalogueNames().CatalogueFileName(series)));
         catalogue.push_back(data);
     }
     return catalogue;
@@ -96,8 +96,7 @@ std::vector<TSeriesData> ReadCatalogue() {
 std::vector<OilGrade> ReadOilGrades() {
     std::vector<OilGrade> grades;
     for (const QString& grade : OilGradeItems())
-        grades.push_back(
-            OilGrade::Read(TCatalogueNames().ChangeToValidFilename(grade), IniFilePath));
+        grades.push_back(OilGrade::Read(TCatalogueNames().ValidFileName(grade), IniFilePath));
     return grades;
 }
 

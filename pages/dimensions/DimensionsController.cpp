@@ -65,11 +65,11 @@ void TDimensionsController::RefreshScreenData(int ItemIndex, bool All) {
         const TCatalogueNames names;
         // The grade the selection page sizes with is read first, though no line here depends
         // on it: a damaged oil file is told on this page too, before the model's data.
-        OilGrade::Read(names.ChangeToValidFilename(grade), View.IniFilePath());
+        OilGrade::Read(names.ValidFileName(grade), View.IniFilePath());
         // The listed models are read from their own series' file.
         const ModelRecord value =
-            ReadModelRecord(names.ChangeToSectionName(CatalogueModelNames[ItemIndex], ListedSeries),
-                            View.IniFilePath(), names.ChangeToCoolerIniFilename(ListedSeries));
+            ReadModelRecord(names.SectionName(CatalogueModelNames[ItemIndex], ListedSeries),
+                            View.IniFilePath(), names.CatalogueFileName(ListedSeries));
         const TDimensionCaptions captions = View.Captions();
         const QString gap = QStringLiteral("  ");
         const QString powerCaption = ListedSeries == HydraulicMotorSeries
@@ -96,9 +96,9 @@ void TDimensionsController::RefreshScreenData(int ItemIndex, bool All) {
 QString TDimensionsController::DrawingFileName(int ItemIndex) const {
     if (ItemIndex < 0 || ItemIndex >= CatalogueModelNames.size())
         return QString();
-    return View.IniFilePath() +
-           TCatalogueNames().ChangeToImageFileName(CatalogueModelNames[ItemIndex],
-                                                   QStringLiteral(".pdf"), ListedSeries);
+    return View.IniFilePath() + TCatalogueNames().ImageFileName(CatalogueModelNames[ItemIndex],
+                                                                QStringLiteral(".pdf"),
+                                                                ListedSeries);
 }
 
 QString TDimensionsController::CodeKeyFileName() const {

@@ -24,8 +24,6 @@ inline constexpr const char* FanPowerText = "20";
 inline constexpr const char* VhmFreeSpaceText1 = "21";
 inline constexpr const char* VhmFreeSpaceText2 = "22";
 inline constexpr const char* VhmMotorData = "24";
-// The drawing-file instructions, 11 texts from this key on; no page shows them.
-inline constexpr int FirstDxfInfo = 25;
 
 // MainGroup: the word that precedes version numbers.
 inline constexpr const char* VersionWord = "26";

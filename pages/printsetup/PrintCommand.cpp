@@ -31,7 +31,7 @@ private:
 void RunPrintCommand(TLanguage& Store, TPrintSetupController& PrintSetup,
                      const std::function<void(const TPrintSetupChoice&)>& WriteReport) {
     const TRestoreLanguage restore(Store);
-    PrintSetup.ParentLanguageType = restore.SavedLanguage();
+    PrintSetup.WindowLanguage = restore.SavedLanguage();
     if (const std::optional<TPrintSetupChoice> choice = PrintSetup.Execute(Store))
         WriteReport(*choice);
 }

@@ -39,7 +39,7 @@ void TPrintSetupController::OnShown(TLanguage& Store) {
     Store.NewPageText(MainGroup);
     View.SetReferenceCaptions(WithoutColons(Store.GetTxt(ReportTextKey::YourRef)),
                               WithoutColons(Store.GetTxt(ReportTextKey::OurRef)));
-    Store.SetLanguageType(ParentLanguageType);
+    Store.SetLanguageType(WindowLanguage);
     Store.NewPageText(Page_5);
     View.SetLanguageGroupCaption(Store.GetTxt(PrintSetupTextKey::LanguageGroup));
     for (int i = 0; i < PrintLanguageButtonCount; ++i)

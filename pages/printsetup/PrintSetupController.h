@@ -28,7 +28,7 @@ public:
     void OnLanguagePicked(TLanguageType Language);
 
     // The user-interface language, handed in before the dialog is shown.
-    TLanguageType ParentLanguageType = ENGLISH;
+    TLanguageType WindowLanguage = ENGLISH;
     // The language the report is written in.
     TLanguageType ChosenLanguage = ENGLISH;
 

@@ -83,13 +83,13 @@ private:
         QString grade = OilGradeItems().value(Grade);
         if (grade.isEmpty())
             grade = DefaultOilGrade;
-        return Catalogue.Oil(TCatalogueNames().ChangeToValidFilename(grade));
+        return Catalogue.Oil(TCatalogueNames().ValidFileName(grade));
     }
 
     ModelRecord ReadModel(int Position) const {
-        return Catalogue.Model(Request.Series,
-                               TCatalogueNames().ChangeToSectionName(
-                                   Models.CatalogueNames.value(Position), Request.Series));
+        return Catalogue.Model(
+            Request.Series,
+            TCatalogueNames().SectionName(Models.CatalogueNames.value(Position), Request.Series));
     }
 
     // A cooling system's pump flow filled into the flow entry, as the page does on picking it.

@@ -15,8 +15,8 @@ OilGrade TSelectionController::ReadOil() const {
 ModelRecord TSelectionController::ReadModel(int Position) const {
     return CatalogueSource(View.IniFilePath())
         .Model(CurrentPoint().Series,
-               TCatalogueNames().ChangeToSectionName(CatalogueModelNames.value(Position),
-                                                     CurrentPoint().Series));
+               TCatalogueNames().SectionName(CatalogueModelNames.value(Position),
+                                             CurrentPoint().Series));
 }
 
 QList<ModelRecord> TSelectionController::ReadSeriesModels() const {
@@ -117,7 +117,7 @@ void TSelectionController::CalculateNewCooler() {
         if (RunsAtPumpFlow(CurrentPoint().Series))
             OnEntryLeft(TSelectionEntry::OilFlow);
         QStringList models;
-        ModelLists.FillComboBoxDim(CurrentPoint().Series, View.RpmCaption(), models,
+        ModelLists.FillSeriesLists(CurrentPoint().Series, View.RpmCaption(), models,
                                    CatalogueModelNames);
         View.SetListItems(TSelectionList::Model, models);
         View.SetListIndex(TSelectionList::Model, 0);

@@ -36,7 +36,7 @@ void TSelectionController::ShowCandidate(int Row) {
     ShowSelectionDiagram();
 }
 
-bool TSelectionController::PickCandidateRow([[maybe_unused]] int Column, int Row) {
+bool TSelectionController::PickCandidateRow(int Row) {
     // The header and rows without a candidate cannot be picked, nor anything while the grid
     // is hidden.
     if (!View.GridVisible() || !Sized || Row < 1 || Row > Sized->Result.Candidates.size())

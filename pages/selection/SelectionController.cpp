@@ -236,11 +236,11 @@ QString TSelectionController::OilSectionName() const {
     QString grade = View.ListItems(TSelectionList::Oil).value(View.ListIndex(TSelectionList::Oil));
     if (grade.isEmpty())
         grade = DefaultOilGrade;
-    return TCatalogueNames().ChangeToValidFilename(grade);
+    return TCatalogueNames().ValidFileName(grade);
 }
 
 QString TSelectionController::PickedSectionName() const {
-    return TCatalogueNames().ChangeToSectionName(
+    return TCatalogueNames().SectionName(
         CatalogueModelNames.value(View.ListIndex(TSelectionList::Model)), CurrentPoint().Series);
 }
 

@@ -65,8 +65,9 @@ public:
     void CalculateNewCooler();
     void ClearOnNewCoolerType(bool ClearAll);
 
-    // The user picks a cell of the candidates grid; false for the header row.
-    bool PickCandidateRow(int Column, int Row);
+    // The user picks a row of the candidates grid (a cell of it, in any column); false for
+    // the header row.
+    bool PickCandidateRow(int Row);
 
     // The series change of the page: the model list of the series and the stored position.
     void FillSelectionModelList(TCoolerType Series);

@@ -2,7 +2,7 @@
 
 #include "engine/ModelLists.h"
 
-void TBuiltInModelLists::FillComboBoxDim(TCoolerType Series, const QString& RpmWord,
+void TBuiltInModelLists::FillSeriesLists(TCoolerType Series, const QString& RpmWord,
                                          QStringList& ModelList,
                                          QStringList& CatalogueModelNames) const {
     FillSeriesModelList(Series, RpmWord, ModelList, CatalogueModelNames);

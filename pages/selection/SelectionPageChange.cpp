@@ -51,7 +51,7 @@ void TSelectionController::FillSelectionModelList(TCoolerType Series) {
             Series == AcMotorSeries || Series == DcMotorSeries || Series == CoolingSystemSeries;
         const TCoolerType listed = knownSeries ? Series : HydraulicMotorSeries;
         QStringList models;
-        ModelLists.FillComboBoxDim(listed, View.RpmCaption(), models, CatalogueModelNames);
+        ModelLists.FillSeriesLists(listed, View.RpmCaption(), models, CatalogueModelNames);
         View.SetListItems(TSelectionList::Model, models);
         View.SetListIndex(TSelectionList::Model, 0);
         CurrentCoolerType = listed; // the dimensions page follows with the same series
@@ -204,7 +204,7 @@ void TSelectionController::ShowPageTexts() {
     // The model names end in the language's word for rpm.
     const int position = View.ListIndex(TSelectionList::Model);
     QStringList models;
-    ModelLists.FillComboBoxDim(series, View.RpmCaption(), models, CatalogueModelNames);
+    ModelLists.FillSeriesLists(series, View.RpmCaption(), models, CatalogueModelNames);
     View.SetListItems(TSelectionList::Model, models);
     View.SetListIndex(TSelectionList::Model, position);
     if (View.GridVisible()) {
@@ -241,7 +241,7 @@ void TSelectionController::MarginsChanged() {
         const QList<Candidate> candidates = Candidates();
         for (int row = 2; row <= candidates.size(); ++row) {
             if (candidates[row - 1].Position == model)
-                PickCandidateRow(0, row);
+                PickCandidateRow(row);
         }
     } else if (PrintingAllowed) {
         CalculateSelectedCooler();

@@ -20,7 +20,6 @@ const QString ShippedIniDir = QStringLiteral(AIRCOOLER_SHIPPED_DATA_DIR "/IniFil
 struct TSeriesCase {
     const char* Series;
     TCoolerType CoolerType;
-    int32_t (*Fill)(const QString& rpmWord, QStringList& names, QStringList& sections);
     int Models;
     const char* DisplayForm;
     const char* SectionForm;
@@ -29,26 +28,13 @@ struct TSeriesCase {
 };
 
 const TSeriesCase SeriesCases[] = {
-    {"VAM", AcMotorSeries,
-     [](const QString& w, QStringList& n, QStringList& s) {
-         return TDimensionVAM().FillComboBoxDim(w, n, s);
-     },
-     12, R"(KVAM (\d{3})-([A-Z]))", R"(VAM2?_(\d{3})_[46]_([A-Z]))", "VAM2_", 4},
-    {"VDM", DcMotorSeries,
-     [](const QString& w, QStringList& n, QStringList& s) {
-         return TDimensionVDM().FillComboBoxDim(w, n, s);
-     },
-     8, R"(KVDM (\d{3}))", R"(VDM_(\d{3}))", "VDM_", 8},
-    {"VHM", HydraulicMotorSeries,
-     [](const QString& w, QStringList& n, QStringList& s) {
-         return TDimensionVHM().FillComboBoxDim(w, n, s);
-     },
-     18, R"(KVHM (\d+)-(\d+) rpm)", R"(VHM2?_(\d+)_(\d+))", "VHM2_", 8},
-    {"VCS", CoolingSystemSeries,
-     [](const QString& w, QStringList& n, QStringList& s) {
-         return TDimensionVCS().FillComboBoxDim(w, n, s);
-     },
-     19, R"(KVCS (\d+)-([DA])-([A-Z]))", R"(VCS2?_(\d+)_4_([DA])_([A-Z]))", "VCS2_", 10},
+    {"VAM", AcMotorSeries, 12, R"(KVAM (\d{3})-([A-Z]))", R"(VAM2?_(\d{3})_[46]_([A-Z]))", "VAM2_",
+     4},
+    {"VDM", DcMotorSeries, 8, R"(KVDM (\d{3}))", R"(VDM_(\d{3}))", "VDM_", 8},
+    {"VHM", HydraulicMotorSeries, 18, R"(KVHM (\d+)-(\d+) rpm)", R"(VHM2?_(\d+)_(\d+))", "VHM2_",
+     8},
+    {"VCS", CoolingSystemSeries, 19, R"(KVCS (\d+)-([DA])-([A-Z]))",
+     R"(VCS2?_(\d+)_4_([DA])_([A-Z]))", "VCS2_", 10},
 };
 
 QStringList CapturedGroups(const QRegularExpressionMatch& match) {
@@ -74,7 +60,7 @@ TEST_F(ModelLists, EverySeriesListsItsModelsSmallestFirstInTheirNameForms) {
     for (const TSeriesCase& c : SeriesCases) {
         SCOPED_TRACE(c.Series);
         QStringList names, sections;
-        const int32_t count = c.Fill(Rpm, names, sections);
+        const int32_t count = FillSeriesModelList(c.CoolerType, Rpm, names, sections);
 
         ASSERT_EQ(names.size(), c.Models);
         ASSERT_EQ(sections.size(), c.Models);
@@ -102,11 +88,11 @@ TEST_F(ModelLists, EverySeriesListsItsModelsSmallestFirstInTheirNameForms) {
 
 TEST_F(ModelLists, HydraulicMotorNamesEndInTheRpmTextOfTheLanguageAtFillTime) {
     QStringList names, sections;
-    TDimensionVHM().FillComboBoxDim(QStringLiteral("obr/min"), names, sections);
+    FillSeriesModelList(HydraulicMotorSeries, QStringLiteral("obr/min"), names, sections);
     EXPECT_EQ(names.first(), "KVHM 200-1500 obr/min");
     EXPECT_EQ(sections.first(), "VHM2_200_1500");
 
-    TDimensionVHM().FillComboBoxDim(QStringLiteral("U/min"), names, sections);
+    FillSeriesModelList(HydraulicMotorSeries, QStringLiteral("U/min"), names, sections);
     EXPECT_EQ(names.last(), "KVHM 800-1200 U/min");
 }
 
@@ -114,17 +100,17 @@ TEST_F(ModelLists, HydraulicMotorNamesEndInTheRpmTextOfTheLanguageAtFillTime) {
 // model must still reach a section of its own.
 TEST_F(ModelLists, HydraulicMotorSectionsSurviveTheSectionNameRule) {
     QStringList names, sections;
-    TDimensionVHM().FillComboBoxDim(Rpm, names, sections);
+    FillSeriesModelList(HydraulicMotorSeries, Rpm, names, sections);
     const TCatalogueNames verDep;
     for (const QString& section : sections)
-        EXPECT_EQ(verDep.ChangeToSectionName(section, HydraulicMotorSeries), section);
+        EXPECT_EQ(verDep.SectionName(section, HydraulicMotorSeries), section);
     EXPECT_EQ(QSet<QString>(sections.begin(), sections.end()).size(), sections.size());
 }
 
 TEST_F(ModelLists, FillingReplacesWhatTheListsHeldAndCountsEachSeriesApart) {
     QStringList names{"stale"}, sections{"stale", "entries"};
-    EXPECT_EQ(TDimensionVAM().FillComboBoxDim(Rpm, names, sections), 12);
-    EXPECT_EQ(TDimensionVDM().FillComboBoxDim(Rpm, names, sections), 8);
+    EXPECT_EQ(FillSeriesModelList(AcMotorSeries, Rpm, names, sections), 12);
+    EXPECT_EQ(FillSeriesModelList(DcMotorSeries, Rpm, names, sections), 8);
 
     EXPECT_EQ(names.first(), "KVDM 100");
     EXPECT_EQ(sections.size(), 8);
@@ -163,11 +149,11 @@ TEST_F(ModelLists, ShippedCatalogueHoldsExactlyTheListedModelsWithAllValues) {
     for (const TSeriesCase& c : SeriesCases) {
         SCOPED_TRACE(c.Series);
         QStringList names, sections;
-        c.Fill(Rpm, names, sections);
-        const QString fileName = verDep.ChangeToCoolerIniFilename(c.CoolerType);
+        FillSeriesModelList(c.CoolerType, Rpm, names, sections);
+        const QString fileName = verDep.CatalogueFileName(c.CoolerType);
 
         for (const QString& name : sections) {
-            const QString section = verDep.ChangeToSectionName(name, c.CoolerType);
+            const QString section = verDep.SectionName(name, c.CoolerType);
             SCOPED_TRACE(section.toStdString());
             ModelRecord values{};
             try {

@@ -154,7 +154,7 @@ TEST_P(ShippedMotorData, EveryVariantFitsItsModel) {
 
     QStringList names;
     QStringList sections;
-    TDimensionVHM().FillComboBoxDim(QString(), names, sections);
+    FillSeriesModelList(HydraulicMotorSeries, QString(), names, sections);
     QSet<QString> modelsWithVariants;
     const QString iniDir = QStringLiteral(AIRCOOLER_SHIPPED_DATA_DIR "/IniFiles/");
     for (const TMotorDataCells& v : variants) {
@@ -162,9 +162,9 @@ TEST_P(ShippedMotorData, EveryVariantFitsItsModel) {
         const qsizetype model = names.indexOf(v[0] + QLatin1Char(' '));
         ASSERT_GE(model, 0) << "no such model";
         modelsWithVariants.insert(v[0]);
-        const ModelRecord catalogue = ReadModelRecord(
-            TCatalogueNames().ChangeToSectionName(sections[model], HydraulicMotorSeries), iniDir,
-            "CnfCsEur.ini");
+        const ModelRecord catalogue =
+            ReadModelRecord(TCatalogueNames().SectionName(sections[model], HydraulicMotorSeries),
+                            iniDir, "CnfCsEur.ini");
         const double speed = Number(v[1]);
         EXPECT_EQ(QString::number(speed), v[0].section(QLatin1Char('-'), 1));
         EXPECT_NEAR(Number(v[2]), catalogue[Catalogue::MotorPower] * c.PowerPerKw, 0.006);

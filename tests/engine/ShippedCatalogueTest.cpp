@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 // The shipped catalogue must be one a hydraulics engineer believes, and the choice of a cooler
@@ -19,22 +18,17 @@ const QString Oil = QStringLiteral("ISO_VG_46");
 struct TSeries {
     const char* Name;
     TCoolerType Type;
-    std::function<void(QStringList&, QStringList&)> Fill;
 };
 
 const TSeries AllSeries[] = {
-    {"VAM", AcMotorSeries,
-     [](QStringList& n, QStringList& s) { TDimensionVAM().FillComboBoxDim(QString(), n, s); }},
-    {"VDM", DcMotorSeries,
-     [](QStringList& n, QStringList& s) { TDimensionVDM().FillComboBoxDim(QString(), n, s); }},
-    {"VHM", HydraulicMotorSeries,
-     [](QStringList& n, QStringList& s) { TDimensionVHM().FillComboBoxDim(QString(), n, s); }},
-    {"VCS", CoolingSystemSeries,
-     [](QStringList& n, QStringList& s) { TDimensionVCS().FillComboBoxDim(QString(), n, s); }},
+    {"VAM", AcMotorSeries},
+    {"VDM", DcMotorSeries},
+    {"VHM", HydraulicMotorSeries},
+    {"VCS", CoolingSystemSeries},
 };
 
 // The conductance (kW/K) of a model at `Flow` l/min.
-double ConductanceOf(const ModelRecordValues& Record, double Flow) {
+double ConductanceOf(const ModelRecord& Record, double Flow) {
     ThermalModel model({});
     model.SetConductance(Flow, Record[Catalogue::CoeffA], Record[Catalogue::CoeffB],
                          Record[Catalogue::CoeffC], Record[Catalogue::CoeffD]);
@@ -50,11 +44,11 @@ protected:
         Point.MaxInletOilTemp = 60;
         Point.AirTemp = 20;
         Point.Altitude = 0;
-        GetParam().Fill(Names, Sections);
+        FillSeriesModelList(GetParam().Type, QString(), Names, Sections);
         for (const QString& section : Sections)
-            Records.push_back(
-                ReadModelRecord(TCatalogueNames().ChangeToSectionName(section, Point.Series),
-                                IniDir, TCatalogueNames().ChangeToCoolerIniFilename(Point.Series)));
+            Records.push_back(ReadModelRecord(TCatalogueNames().SectionName(section, Point.Series),
+                                              IniDir,
+                                              TCatalogueNames().CatalogueFileName(Point.Series)));
     }
 
     // Heat removed by model i at flow q, evaluated the way the choice evaluates it.
@@ -70,7 +64,7 @@ protected:
     OperatingPoint Point;
     const OilGrade Grade = OilGrade::Read(Oil, IniDir);
     QStringList Names, Sections;
-    std::vector<ModelRecordValues> Records;
+    std::vector<ModelRecord> Records;
 };
 
 INSTANTIATE_TEST_SUITE_P(Series, ShippedCatalogue, testing::ValuesIn(AllSeries),
@@ -80,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Series, ShippedCatalogue, testing::ValuesIn(AllSeries),
 
 TEST_P(ShippedCatalogue, EveryModelIsChosenForSomeOperatingPoint) {
     for (int i = 0; i < Sections.size(); ++i) {
-        const ModelRecordValues& r = Records[i];
+        const ModelRecord& r = Records[i];
         std::vector<double> flows;
         if (IsPump()) {
             flows = {20, 40, 55, 60, 80, 100, 125, 160, 200, 250};
@@ -106,7 +100,7 @@ TEST_P(ShippedCatalogue, EveryModelIsChosenForSomeOperatingPoint) {
 TEST_P(ShippedCatalogue, SpecificDissipationRisesThroughTheList) {
     double previous = 0;
     for (int i = 0; i < Sections.size(); ++i) {
-        const ModelRecordValues& r = Records[i];
+        const ModelRecord& r = Records[i];
         const double middle = (r[Catalogue::MinFlow] + r[Catalogue::MaxFlow]) / 2;
         const double conductance = ConductanceOf(r, middle);
         EXPECT_GT(conductance, previous) << Names[i].toStdString();
@@ -116,7 +110,7 @@ TEST_P(ShippedCatalogue, SpecificDissipationRisesThroughTheList) {
 
 TEST_P(ShippedCatalogue, ConductanceRisesWithFlowAndFlattens) {
     for (int i = 0; i < Sections.size(); ++i) {
-        const ModelRecordValues& r = Records[i];
+        const ModelRecord& r = Records[i];
         SCOPED_TRACE(Names[i].toStdString());
         // Cooling systems are evaluated at whatever flow is entered, so their whole pump range.
         const double low = IsPump() ? 20 : r[Catalogue::MinFlow];
@@ -138,7 +132,7 @@ TEST_P(ShippedCatalogue, ConductanceRisesWithFlowAndFlattens) {
 TEST_P(ShippedCatalogue, FlowRangesOverlapAndGrow) {
     if (IsPump()) {
         for (int i = 0; i < Sections.size(); ++i) {
-            const ModelRecordValues& a = Records[i];
+            const ModelRecord& a = Records[i];
             EXPECT_EQ(a[Catalogue::MinFlow], a[Catalogue::MaxFlow]) << Names[i].toStdString();
             if (i + 1 < Sections.size()) {
                 EXPECT_LE(a[Catalogue::MaxFlow], Records[i + 1][Catalogue::MinFlow])
@@ -148,8 +142,8 @@ TEST_P(ShippedCatalogue, FlowRangesOverlapAndGrow) {
         return;
     }
     for (int i = 0; i + 1 < Sections.size(); ++i) {
-        const ModelRecordValues& a = Records[i];
-        const ModelRecordValues& b = Records[i + 1];
+        const ModelRecord& a = Records[i];
+        const ModelRecord& b = Records[i + 1];
         EXPECT_LT(a[Catalogue::MinFlow], a[Catalogue::MaxFlow]);
         EXPECT_LE(b[Catalogue::MinFlow], a[Catalogue::MaxFlow]) << Names[i].toStdString();
         EXPECT_GE(b[Catalogue::MaxFlow], a[Catalogue::MaxFlow]) << Names[i].toStdString();
@@ -158,7 +152,7 @@ TEST_P(ShippedCatalogue, FlowRangesOverlapAndGrow) {
 
 TEST_P(ShippedCatalogue, PressureDropOfGrade46At50DegreesAtFullFlow) {
     for (int i = 0; i < Sections.size(); ++i) {
-        const ModelRecordValues& r = Records[i];
+        const ModelRecord& r = Records[i];
         const double bar = PressureDropOf(r, Grade, r[Catalogue::MaxFlow], 50) / 100;
         EXPECT_GE(bar, 0.5) << Names[i].toStdString();
         EXPECT_LE(bar, 1.5) << Names[i].toStdString();
@@ -168,7 +162,7 @@ TEST_P(ShippedCatalogue, PressureDropOfGrade46At50DegreesAtFullFlow) {
 TEST_P(ShippedCatalogue, TechnicalDataArePlausible) {
     const bool hydraulic = GetParam().Type == HydraulicMotorSeries;
     for (int i = 0; i < Sections.size(); ++i) {
-        const ModelRecordValues& r = Records[i];
+        const ModelRecord& r = Records[i];
         SCOPED_TRACE(Names[i].toStdString());
         EXPECT_GE(r[Catalogue::NoiseLevel], 58);
         EXPECT_LE(r[Catalogue::NoiseLevel], 92);
@@ -178,7 +172,7 @@ TEST_P(ShippedCatalogue, TechnicalDataArePlausible) {
             EXPECT_TRUE(r[Catalogue::IP] == 54 || r[Catalogue::IP] == 55);
         }
         if (i > 0) {
-            const ModelRecordValues& p = Records[i - 1];
+            const ModelRecord& p = Records[i - 1];
             for (int key : {int(Catalogue::FanDia), int(Catalogue::CoolArea),
                             int(Catalogue::Weight), int(Catalogue::OilVolume)})
                 EXPECT_GE(r[key], p[key]) << Catalogue::CoolerKeyTable[key].toStdString();
@@ -191,9 +185,9 @@ TEST(ShippedCatalogueRange, RequiredCoolingsFromOneTo250kWFindAModel) {
     // A.C. cooler about 250 kW.
     TScopedRegionalSettings point(QLatin1Char('.'));
     QStringList names, sections;
-    TDimensionVDM().FillComboBoxDim(QString(), names, sections);
+    FillSeriesModelList(DcMotorSeries, QString(), names, sections);
     const ModelRecord smallest = ReadModelRecord(sections.first(), IniDir, "CnfDcEur.ini");
-    TDimensionVAM().FillComboBoxDim(QString(), names, sections);
+    FillSeriesModelList(AcMotorSeries, QString(), names, sections);
     const ModelRecord largest = ReadModelRecord(sections.last(), IniDir, "CnfAcEur.ini");
     EXPECT_LT(ConductanceOf(smallest, smallest[Catalogue::MinFlow]) * 40, 2.5);
     EXPECT_GT(ConductanceOf(largest, largest[Catalogue::MaxFlow]) * 40, 240);

@@ -53,15 +53,14 @@ void CheckShown(const Rating& Result, const ModelRecord& Model, TCoolerType Seri
 void SizeCooler(const TOperatingPoint& point) {
     QStringList models;
     QStringList sections;
-    BuiltInModelLists().FillComboBoxDim(point.Series, QStringLiteral("rpm"), models, sections);
+    BuiltInModelLists().FillSeriesLists(point.Series, QStringLiteral("rpm"), models, sections);
     const TCatalogueNames names;
     try {
         const OilGrade oil = OilGrade::Read(QString::fromLatin1(point.OilSection), FuzzDataDir());
         QList<ModelRecord> records;
         for (const QString& section : sections)
-            records.append(ReadModelRecord(names.ChangeToSectionName(section, point.Series),
-                                           FuzzDataDir(),
-                                           names.ChangeToCoolerIniFilename(point.Series)));
+            records.append(ReadModelRecord(names.SectionName(section, point.Series), FuzzDataDir(),
+                                           names.CatalogueFileName(point.Series)));
         OperatingPoint sized;
         sized.Series = point.Series;
         sized.OilFlow = point.Flow;

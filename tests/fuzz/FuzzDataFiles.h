@@ -25,7 +25,7 @@ inline void WriteAsEveryDataFile(const uint8_t* data, std::size_t size) {
     QStringList names{QStringLiteral("IsoOils.ini")};
     for (const TCoolerType series :
          {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries, CoolingSystemSeries})
-        names.append(TCatalogueNames().ChangeToCoolerIniFilename(series));
+        names.append(TCatalogueNames().CatalogueFileName(series));
     for (const QString& name : names) {
         QFile file(FuzzDataDir() + name);
         Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the data file is written");

@@ -43,11 +43,11 @@ void CheckRoundTrip(const QByteArray& bytes) {
 
 void ReadEveryValue(const TSettingsRoots& roots) {
     const TSettingsStore reg(roots);
-    const int allowed = reg.IsProgramAllowed();
+    const int allowed = reg.InstallationState();
     Require(allowed >= TSettingsStore::ProgramRefused && allowed <= TSettingsStore::UserCopyCurrent,
             "the installation check answers one of its three results");
     QString path;
-    if (reg.GetProgramPath(path, TSettingsStore::MaxTextLength))
+    if (reg.ReadDataDirectory(path, TSettingsStore::MaxTextLength))
         Require(path.size() <= TSettingsStore::MaxTextLength, "the data directory is cut");
     for (const TSeededKey& key : SeededKeys()) {
         for (const TSeededValue& value : key.Values) {
@@ -56,8 +56,9 @@ void ReadEveryValue(const TSettingsRoots& roots) {
                             TSettingsStore::MaxTextLength,
                         "a stored text is cut");
             } else {
-                const int position = reg.ReadPosition(key.EndPath, value.Name, 4);
-                Require(position >= 0 && position <= 4, "a stored list position is clamped");
+                int32_t number = 0;
+                const bool read = reg.ReadInteger(number, key.EndPath, value.Name);
+                Require(read || number == 0, "an unread integer leaves the number alone");
             }
         }
     }

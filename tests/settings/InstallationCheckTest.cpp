@@ -82,7 +82,7 @@ protected:
 
 TEST_F(InstallationCheckTest, AFirstStartSeedsEverySeededValueOnce) {
     WriteMachine(TMachineCopy().Bytes());
-    EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyOutdated);
+    EXPECT_EQ(Reg.InstallationState(), TSettingsStore::UserCopyOutdated);
     ASSERT_TRUE(Reg.CopyToCurrentUser());
 
     const struct {
@@ -134,7 +134,7 @@ TEST_F(InstallationCheckTest, AFirstStartSeedsEverySeededValueOnce) {
         EXPECT_EQ(StoredInteger(QStringLiteral("\\Page1"), QString::fromLatin1(own)), -999) << own;
 
     // The next start finds the copy current instead of seeding it again.
-    EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyCurrent);
+    EXPECT_EQ(Reg.InstallationState(), TSettingsStore::UserCopyCurrent);
 }
 
 TEST_F(InstallationCheckTest, TheVersionsDecideBetweenStartingSeedingAndRefusing) {
@@ -161,7 +161,7 @@ TEST_F(InstallationCheckTest, TheVersionsDecideBetweenStartingSeedingAndRefusing
         SeedFrom(machine);
         machine.Version = QString::fromLatin1(c.Machine);
         WriteMachine(machine.Bytes());
-        EXPECT_EQ(Reg.IsProgramAllowed(), c.Expected)
+        EXPECT_EQ(Reg.InstallationState(), c.Expected)
             << "user " << c.User << ", installation '" << c.Machine << "'";
     }
 }
@@ -175,16 +175,16 @@ TEST_F(InstallationCheckTest, AReinstallationSeedsAgainButTheUserKeepsModeAndMar
 
     machine.InstallTime = QStringLiteral("  ") + machine.InstallTime + QStringLiteral(" ");
     WriteMachine(machine.Bytes());
-    EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyCurrent);
+    EXPECT_EQ(Reg.InstallationState(), TSettingsStore::UserCopyCurrent);
 
     machine.InstallTime = QStringLiteral("2026-12-09 17:30:00 UTC");
     WriteMachine(machine.Bytes());
-    EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyOutdated);
+    EXPECT_EQ(Reg.InstallationState(), TSettingsStore::UserCopyOutdated);
     ASSERT_TRUE(Reg.CopyToCurrentUser());
     EXPECT_EQ(StoredInteger(QStringLiteral("\\Page1"), QStringLiteral("OilflowCombo")), 7);
     EXPECT_EQ(StoredInteger(QStringLiteral("\\Page1"), QStringLiteral("OilMaxOilDev")), 10);
     EXPECT_EQ(StoredInteger(QStringLiteral("\\Page1"), QStringLiteral("FixedTempMode")), 1);
-    EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyCurrent);
+    EXPECT_EQ(Reg.InstallationState(), TSettingsStore::UserCopyCurrent);
 }
 
 TEST_F(InstallationCheckTest, TheProgramIsRefusedWithoutItsKeyOrTheInstallationsMainData) {
@@ -213,7 +213,7 @@ TEST_F(InstallationCheckTest, TheProgramIsRefusedWithoutItsKeyOrTheInstallations
             WriteUser(*c.User);
         if (c.Machine)
             WriteMachine(*c.Machine);
-        EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::ProgramRefused) << c.What;
+        EXPECT_EQ(Reg.InstallationState(), TSettingsStore::ProgramRefused) << c.What;
     }
 }
 
@@ -230,7 +230,7 @@ TEST_F(InstallationCheckTest, AnInstallationWithoutPage3FailsTheSeedingAndDelete
     TMachineCopy withoutPage3;
     withoutPage3.Without = QStringLiteral("Page3");
     WriteMachine(withoutPage3.Bytes());
-    ASSERT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyOutdated);
+    ASSERT_EQ(Reg.InstallationState(), TSettingsStore::UserCopyOutdated);
     EXPECT_FALSE(Reg.CopyToCurrentUser());
 
     EXPECT_FALSE(UserHoldsProgramKey());
@@ -246,7 +246,7 @@ TEST_F(InstallationCheckTest, AnUnreadableUserCopyIsKeptAsideAndSeededAfresh) {
     WriteUser(garbage);
     WriteMachine(TMachineCopy().Bytes());
 
-    EXPECT_EQ(Reg.IsProgramAllowed(), TSettingsStore::UserCopyOutdated);
+    EXPECT_EQ(Reg.InstallationState(), TSettingsStore::UserCopyOutdated);
     ASSERT_TRUE(Reg.CopyToCurrentUser());
     EXPECT_EQ(StoredInteger(QStringLiteral("\\Page5"), QStringLiteral("Language")), 3);
 
@@ -262,12 +262,12 @@ TEST_F(InstallationCheckTest, TheEuropeanEditionWorksUnderItsOwnKey) {
     TMachineCopy european;
     european.Key = QStringLiteral("Software\\Kylvane");
     WriteMachine(TMachineCopy().Bytes()); // the US edition's installation only
-    EXPECT_EQ(reg.IsProgramAllowed(), TSettingsStore::ProgramRefused);
+    EXPECT_EQ(reg.InstallationState(), TSettingsStore::ProgramRefused);
 
     WriteMachine(european.Bytes());
-    EXPECT_EQ(reg.IsProgramAllowed(), TSettingsStore::UserCopyOutdated);
+    EXPECT_EQ(reg.InstallationState(), TSettingsStore::UserCopyOutdated);
     ASSERT_TRUE(reg.CopyToCurrentUser());
-    EXPECT_EQ(reg.IsProgramAllowed(), TSettingsStore::UserCopyCurrent);
+    EXPECT_EQ(reg.InstallationState(), TSettingsStore::UserCopyCurrent);
     EXPECT_TRUE(FileBytes(UserFile).contains("[Software\\Kylvane\\Page5]"));
 }
 

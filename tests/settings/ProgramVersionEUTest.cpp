@@ -5,12 +5,12 @@
 namespace {
 
 // Linked with the European edition's library instead of the US one.
-TEST(VersUnitEuropeanEdition, ItsEditionIsTheEuropeanBuildsUnlessGivenAnother) {
+TEST(ProgramVersionEuropeanEdition, ItsEditionIsTheEuropeanBuildsUnlessGivenAnother) {
     const TProgramVersion version;
     EXPECT_EQ(version.Edition(), TEdition::European);
     EXPECT_EQ(BuildEdition(), TEdition::European);
     EXPECT_EQ(TProgramVersion(TEdition::US).Edition(), TEdition::US);
-    EXPECT_EQ(version.GetVerNumber(), QStringLiteral(" 2.03"));
+    EXPECT_EQ(version.VersionNumberText(), QStringLiteral(" 2.03"));
 }
 
 } // namespace

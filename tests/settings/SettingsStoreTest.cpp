@@ -16,13 +16,13 @@ const QByteArray UserCopy = "[Software\\Brenvik\\Brenvik Cooler US\\FilePath]\n"
                             "[Software\\Brenvik\\Brenvik Cooler US\\Page5]\n"
                             "\"Language\"=dword:0000000b\n";
 
-class RegRoutinesTest : public SettingsRootsTest {
+class SettingsStoreTest : public SettingsRootsTest {
 protected:
-    RegRoutinesTest() { WriteUser(UserCopy); }
+    SettingsStoreTest() { WriteUser(UserCopy); }
     TSettingsStore Reg{Roots};
 };
 
-TEST_F(RegRoutinesTest, TextsAndIntegersNeverStandInForEachOther) {
+TEST_F(SettingsStoreTest, TextsAndIntegersNeverStandInForEachOther) {
     int32_t number = 77;
     EXPECT_FALSE(Reg.ReadInteger(number, QStringLiteral("\\Page2"), QStringLiteral("DensityData")));
     EXPECT_EQ(number, 77);
@@ -38,7 +38,7 @@ TEST_F(RegRoutinesTest, TextsAndIntegersNeverStandInForEachOther) {
               QStringLiteral("5"));
 }
 
-TEST_F(RegRoutinesTest, AMissingSubkeyIsNeitherReadNorCreatedByAWrite) {
+TEST_F(SettingsStoreTest, AMissingSubkeyIsNeitherReadNorCreatedByAWrite) {
     const QByteArray before = FileBytes(UserFile);
     QString text = QStringLiteral("untouched");
     int32_t number = 77;
@@ -55,7 +55,7 @@ TEST_F(RegRoutinesTest, AMissingSubkeyIsNeitherReadNorCreatedByAWrite) {
     EXPECT_EQ(FileBytes(UserFile), before);
 }
 
-TEST_F(RegRoutinesTest, AMissingValueInAnExistingSubkeyReadsEmptyAndCanBeWritten) {
+TEST_F(SettingsStoreTest, AMissingValueInAnExistingSubkeyReadsEmptyAndCanBeWritten) {
     QString text = QStringLiteral("untouched");
     int32_t number = 77;
     EXPECT_TRUE(
@@ -77,7 +77,7 @@ TEST_F(RegRoutinesTest, AMissingValueInAnExistingSubkeyReadsEmptyAndCanBeWritten
               QStringLiteral("5"));
 }
 
-TEST_F(RegRoutinesTest, TextsAreCutToTheLengthTheReaderAsksFor) {
+TEST_F(SettingsStoreTest, TextsAreCutToTheLengthTheReaderAsksFor) {
     const QString longText(300, u'x');
     ASSERT_TRUE(Reg.WriteText(longText, QStringLiteral("\\Page2"), QStringLiteral("OurRef")));
     EXPECT_EQ(Reg.ReadText(QStringLiteral("\\Page2"), QStringLiteral("OurRef")).size(), 255);
@@ -86,11 +86,11 @@ TEST_F(RegRoutinesTest, TextsAreCutToTheLengthTheReaderAsksFor) {
     EXPECT_TRUE(Reg.ReadShortText(text, 50, QStringLiteral("\\Page2"), QStringLiteral("OurRef")));
     EXPECT_EQ(text, QString(50, u'x'));
     QString path;
-    EXPECT_TRUE(Reg.GetProgramPath(path, 8));
+    EXPECT_TRUE(Reg.ReadDataDirectory(path, 8));
     EXPECT_EQ(path, QStringLiteral("/opt/air"));
 }
 
-TEST_F(RegRoutinesTest, ValueAndSubkeyNamesIgnoreLetterCase) {
+TEST_F(SettingsStoreTest, ValueAndSubkeyNamesIgnoreLetterCase) {
     int32_t number = 0;
     ASSERT_TRUE(Reg.WriteInteger(4, QStringLiteral("\\PAGE1"), QStringLiteral("cooLerType")));
     EXPECT_TRUE(Reg.ReadInteger(number, QStringLiteral("\\Page1"), QStringLiteral("CoolerType")));
@@ -98,39 +98,16 @@ TEST_F(RegRoutinesTest, ValueAndSubkeyNamesIgnoreLetterCase) {
     EXPECT_TRUE(FileBytes(UserFile).contains("\"CoolerType\"=dword:00000004"));
 }
 
-TEST_F(RegRoutinesTest, TheProgramPathAndTheLanguageHaveTheirOwnReaders) {
+TEST_F(SettingsStoreTest, TheProgramPathAndTheLanguageHaveTheirOwnReaders) {
     QString path;
     int32_t language = 0;
-    EXPECT_TRUE(Reg.GetProgramPath(path, 255));
+    EXPECT_TRUE(Reg.ReadDataDirectory(path, 255));
     EXPECT_EQ(path, QStringLiteral("/opt/aircooler/share/aircooler/"));
-    EXPECT_TRUE(Reg.GetTextNo(language));
+    EXPECT_TRUE(Reg.ReadLanguageNumber(language));
     EXPECT_EQ(language, 11);
 }
 
-TEST_F(RegRoutinesTest, StoredListPositionsAreClampedIntoTheirList) {
-    const struct {
-        const char* EndPath;
-        const char* ValueName;
-        int Last;
-        int Current;
-        int Expected;
-    } cases[] = {
-        {"\\Page2", "DensityCombo", 2, 0, 2},    // 5 is beyond the three densities
-        {"\\Page1", "OilTypeCombo", 9, 4, 0},    // -3 is below the first grade
-        {"\\Page2", "DensityCombo", 7, 0, 5},    // within the list: unchanged
-        {"\\Page1", "OilflowCombo", 5, 3, 3},    // missing: the current position stays
-        {"\\Page1", "OilflowCombo", 1, 3, 1},    // ... clamped as well
-        {"\\Page2", "DensityData", 2, 1, 1},     // a text is no position
-        {"\\Page3", "CoolerTypeCombo", 4, 2, 2}, // missing subkey
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Reg.ReadPosition(QString::fromLatin1(c.EndPath), QString::fromLatin1(c.ValueName),
-                                   c.Last, c.Current),
-                  c.Expected)
-            << c.ValueName << " up to " << c.Last;
-}
-
-TEST_F(RegRoutinesTest, AStoredSeriesCountsByItsLowByteAndFallsBackToTheACSeries) {
+TEST_F(SettingsStoreTest, AStoredSeriesCountsByItsLowByteAndFallsBackToTheACSeries) {
     const struct {
         int32_t Stored;
         TCoolerType Expected;
@@ -147,7 +124,7 @@ TEST_F(RegRoutinesTest, AStoredSeriesCountsByItsLowByteAndFallsBackToTheACSeries
 }
 
 // A file damaged by something else than the program (the program's own writes are atomic).
-TEST_F(RegRoutinesTest, AnUnreadableUserCopyFailsEveryOperationAndIsLeftAsItIs) {
+TEST_F(SettingsStoreTest, AnUnreadableUserCopyFailsEveryOperationAndIsLeftAsItIs) {
     const QByteArray damaged[] = {
         QByteArray("\x00\x01\x02\xFF garbage \xFE", 14),
         UserCopy.left(UserCopy.indexOf("/share")), // cut inside a text
@@ -159,8 +136,8 @@ TEST_F(RegRoutinesTest, AnUnreadableUserCopyFailsEveryOperationAndIsLeftAsItIs) 
         int32_t number = 77;
         EXPECT_EQ(Reg.ReadText(QStringLiteral("\\FilePath"), QStringLiteral("FilePath")),
                   QString());
-        EXPECT_FALSE(Reg.GetProgramPath(text, 255));
-        EXPECT_FALSE(Reg.GetTextNo(number));
+        EXPECT_FALSE(Reg.ReadDataDirectory(text, 255));
+        EXPECT_FALSE(Reg.ReadLanguageNumber(number));
         EXPECT_FALSE(Reg.WriteInteger(3, QStringLiteral("\\Page5"), QStringLiteral("Language")));
         EXPECT_EQ(text, QStringLiteral("untouched"));
         EXPECT_EQ(number, 77);
@@ -171,10 +148,10 @@ TEST_F(RegRoutinesTest, AnUnreadableUserCopyFailsEveryOperationAndIsLeftAsItIs) 
 TEST(RegRoutinesWithoutRoots, EveryOperationFails) {
     const TSettingsStore reg{TSettingsRoots{}};
     int32_t number = 0;
-    EXPECT_EQ(reg.IsProgramAllowed(), TSettingsStore::ProgramRefused);
+    EXPECT_EQ(reg.InstallationState(), TSettingsStore::ProgramRefused);
     EXPECT_FALSE(reg.CopyToCurrentUser());
     EXPECT_FALSE(reg.WriteInteger(1, QStringLiteral("\\Page5"), QStringLiteral("Language")));
-    EXPECT_FALSE(reg.GetTextNo(number));
+    EXPECT_FALSE(reg.ReadLanguageNumber(number));
 }
 
 } // namespace

@@ -84,15 +84,15 @@ TEST(ShippedMachineSettings, TheBuildTreesCopySeedsAUserOnceAndPointsAtTheBuildT
                                   BuildDataDir + u'/' + QString::fromLatin1(edition.File),
                                   edition.US ? TEdition::US : TEdition::European});
 
-        EXPECT_EQ(reg.IsProgramAllowed(), TSettingsStore::UserCopyOutdated);
+        EXPECT_EQ(reg.InstallationState(), TSettingsStore::UserCopyOutdated);
         ASSERT_TRUE(reg.CopyToCurrentUser());
-        EXPECT_EQ(reg.IsProgramAllowed(), TSettingsStore::UserCopyCurrent);
+        EXPECT_EQ(reg.InstallationState(), TSettingsStore::UserCopyCurrent);
 
         QString path;
         int32_t language = -1;
-        EXPECT_TRUE(reg.GetProgramPath(path, TSettingsStore::MaxTextLength));
+        EXPECT_TRUE(reg.ReadDataDirectory(path, TSettingsStore::MaxTextLength));
         EXPECT_EQ(path, BuildDataDir + u'/');
-        EXPECT_TRUE(reg.GetTextNo(language));
+        EXPECT_TRUE(reg.ReadLanguageNumber(language));
         EXPECT_EQ(language, ENGLISH);
         EXPECT_EQ(reg.ReadText(QStringLiteral("\\MainData"), QStringLiteral("Version")),
                   ProgramVersionNumber());

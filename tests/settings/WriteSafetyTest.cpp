@@ -178,7 +178,7 @@ TEST_F(WriteSafetyTest, ALockFileLeftWithoutAnOwnerIsTakenOverOnceItIsAFewSecond
 
     EXPECT_TRUE(Reg.WriteInteger(5, QStringLiteral("\\Page5"), QStringLiteral("Language")));
     int32_t language = 0;
-    EXPECT_TRUE(Reg.GetTextNo(language));
+    EXPECT_TRUE(Reg.ReadLanguageNumber(language));
     EXPECT_EQ(language, 5);
 }
 

@@ -57,7 +57,7 @@ TEST_F(DimensionsView, EnteringThePageShowsTheStoredSeriesWithItsFirstModelsData
 
 TEST_F(DimensionsView, HydraulicMotorSeriesShowsItsButtonNotesAndFanPower) {
     Window->PageTabs->setCurrentIndex(DimensionsPageIndex);
-    Window->TextVariables.VhmFreeSpaceText1Str = QStringLiteral("hydraulic note 1");
+    Window->TextVariables.HydraulicFreeSpaceNote1 = QStringLiteral("hydraulic note 1");
     Page->HydraulicMotorDimensionsButton->click();
     EXPECT_TRUE(Page->HydraulicMotorDataButton->isVisibleTo(Page));
     EXPECT_EQ(Page->DimensionNote2->text(), "hydraulic note 1");
@@ -66,7 +66,7 @@ TEST_F(DimensionsView, HydraulicMotorSeriesShowsItsButtonNotesAndFanPower) {
 
     Page->CoolingSystemDimensionsButton->click();
     EXPECT_FALSE(Page->HydraulicMotorDataButton->isVisibleTo(Page));
-    EXPECT_EQ(Page->DimensionNote2->text(), Window->TextVariables.FreeSpaceText1Str);
+    EXPECT_EQ(Page->DimensionNote2->text(), Window->TextVariables.FreeSpaceNote1);
     EXPECT_EQ(Dimensions->View.Controller().SeriesListed(), CoolingSystemSeries);
 }
 

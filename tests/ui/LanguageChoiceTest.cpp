@@ -26,7 +26,7 @@ TEST_F(WindowTest, ChoosingSpanishMarksFreeLettersAndIsRememberedAtTheNextStart)
                            "&Dimensiones", "-", "&Idioma", "-", "I&mpresora", "-", "S&alir"}));
     EXPECT_EQ(TabCaptions(*window), SpanishTabs);
     int32_t stored = -1;
-    EXPECT_TRUE(TSettingsStore(window->StoreRoots()).GetTextNo(stored));
+    EXPECT_TRUE(TSettingsStore(window->StoreRoots()).ReadLanguageNumber(stored));
     EXPECT_EQ(stored, SPANISH);
 
     window = RestartWindow(window);

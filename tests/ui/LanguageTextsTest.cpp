@@ -82,15 +82,13 @@ TEST_F(WindowTest, TextVariablesTakeTheirKeys) {
     EXPECT_EQ(texts.RpmCaption, "rpm");
     EXPECT_EQ(texts.OutOfRangeWords, "Outside the range!");
     EXPECT_EQ(texts.ThousandsReadings, "Write %1 or %2");
-    EXPECT_EQ(texts.FreeSpaceText2Str, "in front of and behind the cooler.");
+    EXPECT_EQ(texts.FreeSpaceNote2, "in front of and behind the cooler.");
     EXPECT_EQ(texts.FanPowerCaption.str(), "Fan power required");
     EXPECT_EQ(texts.MotorCapacityCaption.str(), "Motor capacity");
     EXPECT_EQ(texts.ProtectionStandardCaption, "Protection standard, motor");
     EXPECT_EQ(texts.WeightCaption.str(), "Weight");
     EXPECT_EQ(texts.OilVolumeCaption.str(), "Oil volume");
-    EXPECT_EQ(texts.DxfInfoStr.front(), "The dxf-files contain dimensioned drawings of coolers.");
-    EXPECT_EQ(texts.DxfInfoStr.back(), "");
-    EXPECT_EQ(window->VersUnit->GetVersion(), "Version 2.03");
+    EXPECT_EQ(window->ProgramVersion->VersionText(), "Version 2.03");
     // The language page's texts are applied last and stay loaded.
     EXPECT_EQ(window->TheLanguage->GetLastLanguagePage(), Page_5);
 }

@@ -25,7 +25,7 @@ QString ThreadFor(double MaxFlow) {
 
 } // namespace
 
-TCoolerFigures FiguresOf(const ModelRecordValues& Values, TCoolerType Series) {
+TCoolerFigures FiguresOf(const ModelRecord& Values, TCoolerType Series) {
     using namespace Catalogue;
     const double area = Values[CoolArea];
     const double power = Values[MotorPower];

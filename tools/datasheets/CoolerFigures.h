@@ -29,4 +29,4 @@ struct TCoolerFigures {
     double FootHoleDiameter = 0;
 };
 
-TCoolerFigures FiguresOf(const ModelRecordValues& Values, TCoolerType Series);
+TCoolerFigures FiguresOf(const ModelRecord& Values, TCoolerType Series);

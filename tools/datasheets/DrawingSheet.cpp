@@ -145,7 +145,7 @@ void ModelTable(TSheetPainter& S, TCoolerType Series, const QList<TSheetModel>& 
     S.Line(158, Top + 1.5, 287, Top + 1.5);
     double y = Top + 6;
     for (const TSheetModel& model : Models) {
-        const ModelRecordValues& v = model.Values;
+        const ModelRecord& v = model.Values;
         const std::array<QString, 6> cells{model.Name,
                                            Figure(v[MotorPower], 2),
                                            Figure(v[AirFlow], 2),
@@ -161,7 +161,7 @@ void ModelTable(TSheetPainter& S, TCoolerType Series, const QList<TSheetModel>& 
 void TitleBlock(TSheetPainter& S, TCoolerType Series, const QList<TSheetModel>& Models,
                 const TCoolerFigures& F, int Scale, const QString& DrawingName) {
     using namespace Catalogue;
-    const ModelRecordValues& v = Models.first().Values;
+    const ModelRecord& v = Models.first().Values;
     S.SetPen(0.5);
     S.Rect(158, 164, 129, 36);
     S.Line(158, 176, 287, 176);

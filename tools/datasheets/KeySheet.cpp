@@ -132,7 +132,7 @@ void ModelList(TSheetPainter& S, TCoolerType Series, const QList<TSheetModel>& M
     S.Line(20, Top + 2, 190, Top + 2);
     double y = Top + 8;
     for (qsizetype i = 0; i < Models.size(); ++i) {
-        const ModelRecordValues& v = Models[i].Values;
+        const ModelRecord& v = Models[i].Values;
         const std::array<QString, 6> cells{Models[i].Name,       Models[i].Section,
                                            DrawingNames[i],      Figure(v[MotorPower], 2),
                                            Figure(v[Weight], 0), Figure(v[AirFlow], 2)};

@@ -12,8 +12,8 @@ QList<TSheetModel> ReadSeriesModels(TCoolerType Series, const QString& IniFilePa
     QList<TSheetModel> models;
     for (qsizetype i = 0; i < names.size(); ++i) {
         models.append({names[i], sections[i],
-                       ReadModelRecord(verDep.ChangeToSectionName(sections[i], Series), IniFilePath,
-                                       verDep.ChangeToCoolerIniFilename(Series))});
+                       ReadModelRecord(verDep.SectionName(sections[i], Series), IniFilePath,
+                                       verDep.CatalogueFileName(Series))});
     }
     return models;
 }

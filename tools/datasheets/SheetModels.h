@@ -11,7 +11,7 @@
 struct TSheetModel {
     QString Name;
     QString Section;
-    ModelRecordValues Values{};
+    ModelRecord Values{};
 };
 
 // The models of one series, smallest first, read from the catalogue in `IniFilePath`. Throws

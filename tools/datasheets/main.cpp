@@ -4,7 +4,7 @@
 //
 // Usage: aircooler-datasheets CATALOGUE_DIR OUTPUT_DIR
 //
-// Drawing file names follow the program's rule for them (TCatalogueNames::ChangeToImageFileName),
+// Drawing file names follow the program's rule for them (TCatalogueNames::ImageFileName),
 // so models that the rule gives one name share one drawing. Writes OUTPUT_DIR/datasheets.stamp
 // last, so a build knows that every sheet is there.
 
@@ -42,7 +42,7 @@ bool WriteSeries(const TSeriesFiles& Files, const QString& CatalogueDir, const Q
     QStringList order;
     for (const TSheetModel& model : models) {
         const QString name =
-            names.ChangeToImageFileName(model.Section, QStringLiteral(".pdf"), Files.Series);
+            names.ImageFileName(model.Section, QStringLiteral(".pdf"), Files.Series);
         drawingNames.append(name);
         if (!drawings.contains(name))
             order.append(name);

@@ -78,16 +78,16 @@ void ChooseCoolingSystem(benchmark::State& state) {
     point.CoolingRequired = 30;
     QStringList names;
     QStringList sections;
-    TDimensionVCS().FillComboBoxDim(QString(), names, sections);
+    FillSeriesModelList(CoolingSystemSeries, QString(), names, sections);
     const TCatalogueNames files;
     const OilGrade oil = OilGrade::Read(QStringLiteral("ISO_VG_46"), IniFilePath);
 
     for (auto _ : state) {
         QList<ModelRecord> models;
         for (const QString& section : sections)
-            models.append(ReadModelRecord(files.ChangeToSectionName(section, CoolingSystemSeries),
+            models.append(ReadModelRecord(files.SectionName(section, CoolingSystemSeries),
                                           IniFilePath,
-                                          files.ChangeToCoolerIniFilename(CoolingSystemSeries)));
+                                          files.CatalogueFileName(CoolingSystemSeries)));
         benchmark::DoNotOptimize(Size(point, models, oil));
     }
 }

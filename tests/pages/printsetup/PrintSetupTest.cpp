@@ -220,7 +220,7 @@ TEST_P(PrintCommandRestores, TheWindowsLanguageAndPageInEveryCase) {
         print();
     EXPECT_EQ(Store.GetLanguageType(), GERMAN);
     EXPECT_EQ(Store.GetLastLanguagePage(), Page_3);
-    EXPECT_EQ(Controller.ParentLanguageType, GERMAN);
+    EXPECT_EQ(Controller.WindowLanguage, GERMAN);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintCommandRestores,

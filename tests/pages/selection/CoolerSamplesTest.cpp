@@ -106,7 +106,7 @@ TEST_F(SelectionPage, PickingAnUndersizedCandidateCalculatesItAndKeepsTheGrid) {
     const QList<TSampleRow> grid = View.GridRows;
     ASSERT_TRUE(grid[3].Undersized);
 
-    EXPECT_TRUE(Controller.PickCandidateRow(4, 3));
+    EXPECT_TRUE(Controller.PickCandidateRow(3));
     EXPECT_EQ(View.SelectedGridRow, 3);
     EXPECT_EQ(View.ListIndex(TSelectionList::Model), 0);
     EXPECT_EQ(Value(L::OilInletTemp), grid[3].Cells[2]);
@@ -116,7 +116,7 @@ TEST_F(SelectionPage, PickingAnUndersizedCandidateCalculatesItAndKeepsTheGrid) {
     EXPECT_EQ(View.Entry(E::MaxTemp).Background, clRed);
     EXPECT_EQ(View.Line(L::OilInletTemp).Background, clRed);
 
-    EXPECT_TRUE(Controller.PickCandidateRow(0, 1));
+    EXPECT_TRUE(Controller.PickCandidateRow(1));
     EXPECT_EQ(View.ListIndex(TSelectionList::Model), 1);
     EXPECT_EQ(View.Entry(E::MaxTemp).Background, clWhite);
     EXPECT_TRUE(Shown.Shown.isEmpty());
@@ -127,13 +127,13 @@ TEST_F(SelectionPage, OnlyCandidateRowsCanBePicked) {
     Controller.CalculateNewCooler();
     const QString inletTemp = Value(L::OilInletTemp);
     for (int row : {0, 4, -1}) {
-        EXPECT_FALSE(Controller.PickCandidateRow(1, row)) << row;
+        EXPECT_FALSE(Controller.PickCandidateRow(row)) << row;
         EXPECT_EQ(View.SelectedGridRow, 1);
         EXPECT_EQ(View.ListIndex(TSelectionList::Model), 1);
         EXPECT_EQ(Value(L::OilInletTemp), inletTemp);
     }
     Type(E::HeatDiss, "26"); // hides the grid
-    EXPECT_FALSE(Controller.PickCandidateRow(1, 2));
+    EXPECT_FALSE(Controller.PickCandidateRow(2));
     EXPECT_EQ(View.ListIndex(TSelectionList::Model), 1);
 }
 
@@ -146,7 +146,7 @@ TEST_F(SelectionPage, CoolingSystemCandidatesShowTheirPumpFlow) {
     EXPECT_EQ(Entry(E::OilFlow), "80.0");
     EXPECT_EQ(Controller.EnteredPoint().OilFlow, 80);
 
-    EXPECT_TRUE(Controller.PickCandidateRow(0, 2));
+    EXPECT_TRUE(Controller.PickCandidateRow(2));
     EXPECT_EQ(Entry(E::OilFlow), "40.0");
     EXPECT_EQ(Controller.EnteredPoint().OilFlow, 40);
     EXPECT_TRUE(View.GridShown);

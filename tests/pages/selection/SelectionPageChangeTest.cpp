@@ -149,7 +149,7 @@ TEST_F(SelectionPageChange, ComingBackShowsTheResultsAsTheyWere) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
     Controller.CalculateNewCooler();
     ASSERT_TRUE(View.GridShown);
-    Controller.PickCandidateRow(0, 2);
+    Controller.PickCandidateRow(2);
     const TShownResults before = Results();
     const int picked = View.ListIndex(TSelectionList::Model);
 
@@ -242,7 +242,7 @@ TEST_F(SelectionPageChange, HandedOverCoolingInAnotherUnitVoidsResultsEvenWithTh
 TEST_F(SelectionPageChange, ChangedMarginsSizeAgainAndKeepThePickedCandidate) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
     Controller.CalculateNewCooler();
-    Controller.PickCandidateRow(0, 2);
+    Controller.PickCandidateRow(2);
     const QString inletBefore = Value(L::OilInletTemp);
 
     View.Margins.OutputOilAirDev = 30;
@@ -252,7 +252,7 @@ TEST_F(SelectionPageChange, ChangedMarginsSizeAgainAndKeepThePickedCandidate) {
     // The same as sizing again under the new margins and picking that candidate.
     Controller.ClearOnNewCoolerType(false);
     Controller.CalculateNewCooler();
-    Controller.PickCandidateRow(0, 2);
+    Controller.PickCandidateRow(2);
     EXPECT_EQ(after, Results());
     EXPECT_EQ(after.PickedRow, 2);
     EXPECT_NE(after.Values[static_cast<int>(L::OilInletTemp)], inletBefore);

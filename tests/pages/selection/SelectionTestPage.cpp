@@ -29,7 +29,7 @@ constexpr std::array<TModelRow, 3> RowsVCS{{
 
 } // namespace
 
-void TFixtureModelLists::FillComboBoxDim(TCoolerType Series, const QString& RpmWord,
+void TFixtureModelLists::FillSeriesLists(TCoolerType Series, const QString& RpmWord,
                                          QStringList& ModelList,
                                          QStringList& CatalogueModelNames) const {
     switch (Series) {
@@ -107,8 +107,7 @@ QStringList SelectionPage::GridModels() const {
 }
 
 ModelRecord SelectionPage::FixtureRecord(TCoolerType series, int position) const {
-    return ReadModelRecord(
-        TCatalogueNames().ChangeToSectionName(Controller.ShadowList()[position], series),
-        QStringLiteral(AIRCOOLER_TEST_DATA_DIR "/"),
-        TCatalogueNames().ChangeToCoolerIniFilename(series));
+    return ReadModelRecord(TCatalogueNames().SectionName(Controller.ShadowList()[position], series),
+                           QStringLiteral(AIRCOOLER_TEST_DATA_DIR "/"),
+                           TCatalogueNames().CatalogueFileName(series));
 }

@@ -14,7 +14,7 @@
 // cooling systems at 20, 40 and 55-80 l/min (VCS).
 class TFixtureModelLists : public TSelectionModelLists {
 public:
-    void FillComboBoxDim(TCoolerType Series, const QString& RpmWord, QStringList& ModelList,
+    void FillSeriesLists(TCoolerType Series, const QString& RpmWord, QStringList& ModelList,
                          QStringList& CatalogueModelNames) const override;
 };
 
