@@ -25,7 +25,7 @@ constexpr struct {
      {"gbOilVolumeHeatDissi", "edValueOilVolumeHeatDissi", "cbUnitOilVolumeHeatDissi"}},
     {THeatLoadEntry::Density,
      {"gbDensityHeatDissi", "edValueDensityHeatDissi", "cbUnitDensitylHeatDissi"}},
-    {THeatLoadEntry::HeatCapa,
+    {THeatLoadEntry::HeatCapacity,
      {"gbHeatCapacitivityHeatDissi", "edValueHeatCapcitivityHeatDissi",
       "cbUnitHeatCapacitivityHeatDissi"}},
     {THeatLoadEntry::StartTemp,
@@ -56,7 +56,7 @@ THeatLoadPage::THeatLoadPage(QWidget* Parent) : TPageWidget(Parent) {
         Inputs[static_cast<std::size_t>(input.Entry)] =
             new TUnitEntry(input.Names, UnitListItems(input.Entry), this);
     using E = THeatLoadEntry;
-    for (E calculated : {E::HeatCapa, E::Result})
+    for (E calculated : {E::HeatCapacity, E::Result})
         Input(calculated)->Edit()->setReadOnly(true);
     Input(E::Result)->Edit()->setFocusPolicy(Qt::ClickFocus);
     // The unit lists are picked with the mouse; Tab walks only through the entries.
@@ -75,7 +75,7 @@ THeatLoadPage::THeatLoadPage(QWidget* Parent) : TPageWidget(Parent) {
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(14);
-    columns->addLayout(Column({Input(E::OilVolume), Input(E::Density), Input(E::HeatCapa)}), 1);
+    columns->addLayout(Column({Input(E::OilVolume), Input(E::Density), Input(E::HeatCapacity)}), 1);
     columns->addLayout(Column({Input(E::StartTemp), Input(E::EndTemp), Input(E::TimeInterval)}), 1);
     columns->addLayout(resultColumn, 1);
 

@@ -210,7 +210,7 @@ void TMainWindow::SetSelectionPageHooks(std::unique_ptr<TSelectionPageHooks> Hoo
 void TMainWindow::StartUp() {
     MustClose = false;
     ProgramVersion = std::make_unique<TProgramVersion>(TheEdition);
-    VerDep = std::make_unique<TCatalogueNames>();
+    CatalogueNames = std::make_unique<TCatalogueNames>();
 
     MustClose = !CheckInstallation();
     ProgramPath = QCoreApplication::applicationDirPath() + QLatin1Char('/');

@@ -148,7 +148,7 @@ public:
     // Created by StartUp and kept until the window goes; TheLanguage and the model lists
     // exist only after a successful start-up.
     std::unique_ptr<TProgramVersion> ProgramVersion;
-    std::unique_ptr<TCatalogueNames> VerDep;
+    std::unique_ptr<TCatalogueNames> CatalogueNames;
     std::unique_ptr<TLanguage> TheLanguage;
 
     void setVisible(bool Visible) override;

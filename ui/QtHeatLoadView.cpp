@@ -18,7 +18,7 @@ void TQtHeatLoadView::ConnectControls() {
         connect(EntryOf(entry), &TUnitEntry::Left, this, [&c, entry] { c.OnEntryLeft(entry); });
     // The time list holds minutes only; it has nothing to change to.
     for (THeatLoadEntry entry :
-         {THeatLoadEntry::OilVolume, THeatLoadEntry::Density, THeatLoadEntry::HeatCapa,
+         {THeatLoadEntry::OilVolume, THeatLoadEntry::Density, THeatLoadEntry::HeatCapacity,
           THeatLoadEntry::StartTemp, THeatLoadEntry::EndTemp})
         connect(EntryOf(entry), &TUnitEntry::UnitPicked, this,
                 [&c, entry] { c.OnUnitPicked(entry); });

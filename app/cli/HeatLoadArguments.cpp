@@ -25,7 +25,7 @@ const QList<TEntryOption>& EntryOptions() {
     static const QList<TEntryOption> options{
         {THeatLoadEntry::OilVolume, "--volume", "--volume-unit", true, 0},
         {THeatLoadEntry::Density, "--density", "--density-unit", false, 0},
-        {THeatLoadEntry::HeatCapa, "--heat-capacity", "--heat-capacity-unit", false, 0},
+        {THeatLoadEntry::HeatCapacity, "--heat-capacity", "--heat-capacity-unit", false, 0},
         {THeatLoadEntry::StartTemp, "--start-temp", "--start-temp-unit", true, 0},
         {THeatLoadEntry::EndTemp, "--end-temp", "--end-temp-unit", true, 0},
         {THeatLoadEntry::TimeInterval, "--time", QString(), true, 0},

@@ -60,22 +60,22 @@ int main(int argc, char* argv[]) {
     TQtMessageService messageBoxes;
     // A screenshot tour records the messages it causes (ScreenshotTour.h).
     TRecordingMessages tourMessages;
-    TMainWindow fKylvane(ScreenshotsAsked() ? static_cast<TMessageService&>(tourMessages)
-                                            : messageBoxes,
-                         &TSettingsRoots::ForProgram);
+    TMainWindow mainWindow(ScreenshotsAsked() ? static_cast<TMessageService&>(tourMessages)
+                                              : messageBoxes,
+                           &TSettingsRoots::ForProgram);
     // Registered before the start-up, which already clears the selection page.
-    auto selection = std::make_unique<TSelectionPageLogic>(fKylvane);
-    fKylvane.SetPageInputs(DimensionsPageIndex,
-                           std::make_unique<TDimensionsPageLogic>(fKylvane, selection->View));
-    fKylvane.SetSelectionPageHooks(std::move(selection));
-    fKylvane.SetPageInputs(HeatLoadPageIndex, std::make_unique<THeatLoadPageLogic>(fKylvane));
-    const TQtServiceView serviceEntry(fKylvane);
-    fKylvane.StartUp();
-    TStartupProbe::InstallIfAsked(fKylvane);
-    TakeScreenshotsIfAsked(fKylvane, tourMessages);
-    fKylvane.show();
+    auto selection = std::make_unique<TSelectionPageLogic>(mainWindow);
+    mainWindow.SetPageInputs(DimensionsPageIndex,
+                             std::make_unique<TDimensionsPageLogic>(mainWindow, selection->View));
+    mainWindow.SetSelectionPageHooks(std::move(selection));
+    mainWindow.SetPageInputs(HeatLoadPageIndex, std::make_unique<THeatLoadPageLogic>(mainWindow));
+    const TQtServiceView serviceEntry(mainWindow);
+    mainWindow.StartUp();
+    TStartupProbe::InstallIfAsked(mainWindow);
+    TakeScreenshotsIfAsked(mainWindow, tourMessages);
+    mainWindow.show();
     // A failed start-up has told the user why; the window never appeared.
-    if (fKylvane.MustClose)
+    if (mainWindow.MustClose)
         return EXIT_FAILURE;
     return app.exec();
 }

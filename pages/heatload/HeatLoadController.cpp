@@ -22,20 +22,20 @@ float Held(float value) {
 // accepts, in base units whatever unit the user works in.
 QString RangeSuffix(THeatLoadVerdict verdict) {
     switch (verdict) {
-    case CoolVolumeErr:
+    case VolumeOutOfRange:
         return QStringLiteral(" (0 - 3000)");
-    case CoolDensityErr:
+    case DensityOutOfRange:
         return QStringLiteral(" (0 - 2)");
-    case CoolHeatCapaErr:
+    case HeatCapacityOutOfRange:
         return QStringLiteral(" (1.8 - 2.1)");
-    case CoolStartTempErr:
+    case StartTempOutOfRange:
         return QStringLiteral(" (-30 - 100)");
-    case CoolEndtempErr:
+    case EndTempOutOfRange:
         return QStringLiteral(" (< 100)");
-    case CoolTimeIntervalErr:
+    case TimeIntervalOutOfRange:
         return QStringLiteral(" (>0)");
-    case CoolInDataOk:
-    case CoolStartEndTempErr:
+    case HeatLoadInputOk:
+    case EndTempNotAboveStart:
         break;
     }
     return QString();
@@ -43,19 +43,19 @@ QString RangeSuffix(THeatLoadVerdict verdict) {
 
 THeatLoadEntry EntryAtFault(THeatLoadVerdict verdict) {
     switch (verdict) {
-    case CoolVolumeErr:
+    case VolumeOutOfRange:
         return THeatLoadEntry::OilVolume;
-    case CoolDensityErr:
+    case DensityOutOfRange:
         return THeatLoadEntry::Density;
-    case CoolHeatCapaErr:
-        return THeatLoadEntry::HeatCapa;
-    case CoolStartTempErr:
+    case HeatCapacityOutOfRange:
+        return THeatLoadEntry::HeatCapacity;
+    case StartTempOutOfRange:
         return THeatLoadEntry::StartTemp;
-    case CoolTimeIntervalErr:
+    case TimeIntervalOutOfRange:
         return THeatLoadEntry::TimeInterval;
-    case CoolInDataOk:
-    case CoolEndtempErr:
-    case CoolStartEndTempErr:
+    case HeatLoadInputOk:
+    case EndTempOutOfRange:
+    case EndTempNotAboveStart:
         break;
     }
     return THeatLoadEntry::EndTemp;
@@ -118,14 +118,14 @@ void THeatLoadController::CalculateHeatLoad() {
 
     THeatLoadCalculation calculator;
     const THeatLoadVerdict verdict =
-        calculator.IndataOk(Values.OilVolume, Values.Density, Values.HeatCapa, Values.StartTemp,
-                            Values.EndTemp, Values.TimeInterval);
-    if (verdict != CoolInDataOk) {
+        calculator.CheckMeasurement(Values.OilVolume, Values.Density, Values.HeatCapacity,
+                                    Values.StartTemp, Values.EndTemp, Values.TimeInterval);
+    if (verdict != HeatLoadInputOk) {
         Messages.Error(RangeMessage(verdict));
         return;
     }
     float kW = 0;
-    calculator.CoolCalculate(kW);
+    calculator.CalculateCooling(kW);
     LastCalculatedkW = kW;
     Values.UnitlResultHeatDissi = static_cast<uint8_t>(View.ListIndex(THeatLoadEntry::Result));
     int decimals = 0;
@@ -136,7 +136,7 @@ void THeatLoadController::CalculateHeatLoad() {
 }
 
 QString THeatLoadController::RangeMessage(THeatLoadVerdict Verdict) const {
-    const QString suffix = Verdict == CoolStartEndTempErr
+    const QString suffix = Verdict == EndTempNotAboveStart
                                ? QStringLiteral(" (%1 - %2)")
                                      .arg(View.EntryText(THeatLoadEntry::EndTemp),
                                           View.EntryText(THeatLoadEntry::StartTemp))
@@ -177,7 +177,7 @@ void THeatLoadController::ResetInputs() {
     for (THeatLoadEntry entry : HeatLoadEntries)
         View.SetEntryText(entry, zero);
     View.SetEntryText(THeatLoadEntry::Density, QStringLiteral("0,89"));
-    View.SetEntryText(THeatLoadEntry::HeatCapa, QStringLiteral("2,08"));
+    View.SetEntryText(THeatLoadEntry::HeatCapacity, QStringLiteral("2,08"));
     Values = THeatLoadFields{};
     LastCalculatedkW.reset();
 }

@@ -16,7 +16,7 @@ class TStoredValues;
 struct THeatLoadFields {
     float OilVolume = 0;
     float Density = 0.89f;
-    float HeatCapa = 2.08f;
+    float HeatCapacity = 2.08f;
     float StartTemp = 0;
     float EndTemp = 0;
     float TimeInterval = 0;

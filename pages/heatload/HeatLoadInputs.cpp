@@ -8,7 +8,7 @@ const THeatLoadInput& InputOf(THeatLoadEntry Entry) {
          "OilVolumeData", "OilVolumeCombo", 4},
         {&THeatLoadFields::Density, &TUnitConv::DensityTokg_dm3, &TUnitConv::DensityFromkg_dm3,
          "DensityData", "DensityCombo", 2},
-        {&THeatLoadFields::HeatCapa, &TUnitConv::CapacitivityHeatToKJKgK,
+        {&THeatLoadFields::HeatCapacity, &TUnitConv::CapacitivityHeatToKJKgK,
          &TUnitConv::CapacitivityHeatFromKJKgK, "HeatCapData", "HeatCapCombo", 1},
         {&THeatLoadFields::StartTemp, &TUnitConv::TempToC, &TUnitConv::TempFromC, "StartTempData",
          "StartTempCombo", 1},

@@ -12,7 +12,7 @@ namespace {
 QString StoredTextOr(const QString& stored, THeatLoadEntry entry) {
     if (entry == THeatLoadEntry::Density && (stored.isEmpty() || stored == QLatin1String("0")))
         return QStringLiteral("0,89");
-    if (entry == THeatLoadEntry::HeatCapa && stored.isEmpty())
+    if (entry == THeatLoadEntry::HeatCapacity && stored.isEmpty())
         return QStringLiteral("2,08");
     return stored;
 }
@@ -33,12 +33,12 @@ void THeatLoadController::ResetEntries() {
     ResetInputs();
     View.SetListIndex(THeatLoadEntry::TimeInterval, 0);
     for (THeatLoadEntry entry :
-         {THeatLoadEntry::Density, THeatLoadEntry::HeatCapa, THeatLoadEntry::StartTemp,
+         {THeatLoadEntry::Density, THeatLoadEntry::HeatCapacity, THeatLoadEntry::StartTemp,
           THeatLoadEntry::EndTemp, THeatLoadEntry::Result})
         RestoreListPosition(entry);
     // The temperatures and the time show "0.00" in any unit; the two start values are shown in
     // their units.
-    OnUnitPicked(THeatLoadEntry::HeatCapa);
+    OnUnitPicked(THeatLoadEntry::HeatCapacity);
     OnUnitPicked(THeatLoadEntry::Density);
 }
 

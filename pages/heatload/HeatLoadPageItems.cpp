@@ -8,7 +8,7 @@ const QStringList& UnitListItems(THeatLoadEntry Entry) {
         return VolumeUnitLabels();
     case THeatLoadEntry::Density:
         return DensityUnitLabels();
-    case THeatLoadEntry::HeatCapa:
+    case THeatLoadEntry::HeatCapacity:
         return HeatCapacityUnitLabels();
     case THeatLoadEntry::StartTemp:
     case THeatLoadEntry::EndTemp:

@@ -7,8 +7,8 @@ const char* HeatLoadGroupKey(THeatLoadEntry Entry) {
         return OilVolume;
     case THeatLoadEntry::Density:
         return Density;
-    case THeatLoadEntry::HeatCapa:
-        return HeatCapa;
+    case THeatLoadEntry::HeatCapacity:
+        return HeatCapacity;
     case THeatLoadEntry::StartTemp:
         return StartTemp;
     case THeatLoadEntry::EndTemp:

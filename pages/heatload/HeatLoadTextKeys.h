@@ -13,7 +13,7 @@ inline constexpr const char* Description = "1";
 inline constexpr std::array<const char*, 6> DescriptionLines{"2", "3", "4", "5", "6", "7"};
 inline constexpr const char* OilVolume = "8";
 inline constexpr const char* Density = "9";
-inline constexpr const char* HeatCapa = "10";
+inline constexpr const char* HeatCapacity = "10";
 inline constexpr const char* StartTemp = "11";
 inline constexpr const char* EndTemp = "12";
 inline constexpr const char* TimeInterval = "13";

@@ -17,17 +17,17 @@
 enum class THeatLoadEntry {
     OilVolume,    // edValueOilVolumeHeatDissi, cbUnitOilVolumeHeatDissi
     Density,      // edValueDensityHeatDissi, cbUnitDensitylHeatDissi
-    HeatCapa,     // edValueHeatCapcitivityHeatDissi (read-only), cbUnitHeatCapacitivityHeatDissi
+    HeatCapacity, // edValueHeatCapcitivityHeatDissi (read-only), cbUnitHeatCapacitivityHeatDissi
     StartTemp,    // edValueStartTempHeatDissi, cbUnitStartTemplHeatDissi
     EndTemp,      // edValueEndTempHeatDissi, cbUnitlEndTempHeatDissi
     TimeInterval, // edValueTimeIntervalHeatDissi, cbUnitTimeIntervalHeatDissi ("min" only)
     Result        // edValueResultHeatDissi (read-only), cbUnitlResultHeatDissi
 };
 constexpr std::array<THeatLoadEntry, 6> HeatLoadInputs{
-    THeatLoadEntry::OilVolume, THeatLoadEntry::Density, THeatLoadEntry::HeatCapa,
+    THeatLoadEntry::OilVolume, THeatLoadEntry::Density, THeatLoadEntry::HeatCapacity,
     THeatLoadEntry::StartTemp, THeatLoadEntry::EndTemp, THeatLoadEntry::TimeInterval};
 constexpr std::array<THeatLoadEntry, 7> HeatLoadEntries{
-    THeatLoadEntry::OilVolume, THeatLoadEntry::Density, THeatLoadEntry::HeatCapa,
+    THeatLoadEntry::OilVolume, THeatLoadEntry::Density, THeatLoadEntry::HeatCapacity,
     THeatLoadEntry::StartTemp, THeatLoadEntry::EndTemp, THeatLoadEntry::TimeInterval,
     THeatLoadEntry::Result};
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(VerDep, NameTransformations) {
+TEST(CatalogueNames, NameTransformations) {
     const TCatalogueNames names;
     EXPECT_EQ(names.ValidFileName("ISO VG 100"), "ISO_VG_100");
     EXPECT_EQ(names.ValidFileName("KVAM 150-A°"), "KVAM_150_A_");
@@ -14,7 +14,7 @@ TEST(VerDep, NameTransformations) {
     EXPECT_EQ(names.RemoveCharsAfterLastUnderscore("VHM400"), "");
 }
 
-TEST(VerDep, CatalogueFilePerSeriesAndHigherOrdinalsAreCoolingSystems) {
+TEST(CatalogueNames, CatalogueFilePerSeriesAndHigherOrdinalsAreCoolingSystems) {
     const TCatalogueNames names;
     EXPECT_EQ(names.CatalogueFileName(AcMotorSeries), "CnfAcEur.ini");
     EXPECT_EQ(names.CatalogueFileName(DcMotorSeries), "CnfDcEur.ini");
@@ -23,13 +23,13 @@ TEST(VerDep, CatalogueFilePerSeriesAndHigherOrdinalsAreCoolingSystems) {
     EXPECT_EQ(names.CatalogueFileName(static_cast<TCoolerType>(7)), "CnfVcEur.ini");
 }
 
-TEST(VerDep, SectionNamesFollowTheSeriesTheModelIsListedIn) {
+TEST(CatalogueNames, SectionNamesFollowTheSeriesTheModelIsListedIn) {
     const TCatalogueNames names;
     EXPECT_EQ(names.SectionName("VHM_400_1500 rpm", HydraulicMotorSeries), "VHM_400_1500");
     EXPECT_EQ(names.SectionName("VHM_400_1500 rpm", AcMotorSeries), "VHM_400_1500 rpm");
 }
 
-TEST(VerDep, DataSheetNames) {
+TEST(CatalogueNames, DataSheetNames) {
     const TCatalogueNames names;
     EXPECT_EQ(names.ImageFileName("VHM_400_1500_x", ".pdf", HydraulicMotorSeries),
               "VHM_400_1500.pdf");

@@ -145,7 +145,7 @@ TEST_F(SettingsStoreTest, AnUnreadableUserCopyFailsEveryOperationAndIsLeftAsItIs
     }
 }
 
-TEST(RegRoutinesWithoutRoots, EveryOperationFails) {
+TEST(SettingsStoreWithoutRoots, EveryOperationFails) {
     const TSettingsStore reg{TSettingsRoots{}};
     int32_t number = 0;
     EXPECT_EQ(reg.InstallationState(), TSettingsStore::ProgramRefused);

@@ -60,8 +60,8 @@ TEST_F(HeatLoadView, EnteringThePageShowsTheInstalledChoicesInTheirUnits) {
     EXPECT_EQ(Page->Input(THeatLoadEntry::OilVolume)->Units()->currentText(), "US gal");
     EXPECT_EQ(Page->Input(THeatLoadEntry::Density)->Units()->currentText(), "lb/ft³");
     EXPECT_EQ(Page->Input(THeatLoadEntry::Density)->Edit()->text(), "55.56");
-    EXPECT_EQ(Page->Input(THeatLoadEntry::HeatCapa)->Units()->currentText(), "Btu/lb°F");
-    EXPECT_EQ(Page->Input(THeatLoadEntry::HeatCapa)->Edit()->text(), "0.5");
+    EXPECT_EQ(Page->Input(THeatLoadEntry::HeatCapacity)->Units()->currentText(), "Btu/lb°F");
+    EXPECT_EQ(Page->Input(THeatLoadEntry::HeatCapacity)->Edit()->text(), "0.5");
     EXPECT_EQ(Page->Input(THeatLoadEntry::StartTemp)->Units()->currentText(), "°F");
     EXPECT_EQ(Page->Input(THeatLoadEntry::Result)->Units()->currentText(), "BTU/h");
     EXPECT_EQ(Page->Input(THeatLoadEntry::Result)->Edit()->text(), "0.00");
@@ -70,7 +70,7 @@ TEST_F(HeatLoadView, EnteringThePageShowsTheInstalledChoicesInTheirUnits) {
 }
 
 TEST_F(HeatLoadView, TheUserChangesOnlyWhatThePageLetsHimChange) {
-    EXPECT_TRUE(Page->Input(THeatLoadEntry::HeatCapa)->Edit()->isReadOnly());
+    EXPECT_TRUE(Page->Input(THeatLoadEntry::HeatCapacity)->Edit()->isReadOnly());
     EXPECT_TRUE(Page->Input(THeatLoadEntry::Result)->Edit()->isReadOnly());
     EXPECT_FALSE(Page->Input(THeatLoadEntry::Result)->Edit()->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(Page->Input(THeatLoadEntry::TimeInterval)->Units()->count(), 1);
@@ -143,7 +143,7 @@ TEST_F(HeatLoadView, ResetButtonKeepsTheUnitsAndShowsTheStartValues) {
     EXPECT_EQ(Page->Input(THeatLoadEntry::StartTemp)->Units()->currentText(), "°F");
     EXPECT_EQ(Page->Input(THeatLoadEntry::StartTemp)->Edit()->text(), "0.00");
     EXPECT_EQ(Page->Input(THeatLoadEntry::Density)->Edit()->text(), "55.6");
-    EXPECT_EQ(Page->Input(THeatLoadEntry::HeatCapa)->Edit()->text(), "0.50");
+    EXPECT_EQ(Page->Input(THeatLoadEntry::HeatCapacity)->Edit()->text(), "0.50");
 }
 
 TEST_F(HeatLoadView, TheMeasurementIsThereAgainAfterARestart) {

@@ -11,9 +11,9 @@ TEST_F(HeatLoadPage, ResetShowsThePagesStartTexts) {
     for (E entry : {E::OilVolume, E::StartTemp, E::EndTemp, E::TimeInterval, E::Result})
         EXPECT_EQ(Text(entry), "0.00");
     EXPECT_EQ(Text(E::Density), "0,89");
-    EXPECT_EQ(Text(E::HeatCapa), "2,08");
+    EXPECT_EQ(Text(E::HeatCapacity), "2,08");
     EXPECT_FLOAT_EQ(Controller.Fields().Density, 0.89f);
-    EXPECT_FLOAT_EQ(Controller.Fields().HeatCapa, 2.08f);
+    EXPECT_FLOAT_EQ(Controller.Fields().HeatCapacity, 2.08f);
 }
 
 TEST_F(HeatLoadPage, TypedNumbersAreHeldInBaseUnitsAndRewrittenAsTyped) {
@@ -34,8 +34,8 @@ TEST_F(HeatLoadPage, TypedNumbersAreHeldInBaseUnitsAndRewrittenAsTyped) {
          52.84f / 0.2642f, "52,84"},
         {"PoundsPerCubicFoot", E::Density, Ord(TDensity::lb_ft3), '.', "55.56", &F::Density,
          55.56f / 62.43f, "55.56"},
-        {"HeatInBtu", E::HeatCapa, Ord(THeatCapacity::BTU_lb_K), '.', "0,5", &F::HeatCapa, 2.08f,
-         "0.5"},
+        {"HeatInBtu", E::HeatCapacity, Ord(THeatCapacity::BTU_lb_K), '.', "0,5", &F::HeatCapacity,
+         2.08f, "0.5"},
         {"Fahrenheit", E::EndTemp, Ord(TTemperature::F), '.', "68", &F::EndTemp, 20, "68"},
         {"MinutesAsTyped", E::TimeInterval, 0, '.', "30,25", &F::TimeInterval, 30.25f, "30.25"},
     };
@@ -55,8 +55,8 @@ TEST_F(HeatLoadPage, UnitChangeShowsTheHeldValueInTheNewUnit) {
     EXPECT_EQ(Text(E::StartTemp), "32"); // 0 °C after the reset
     PickUnit(E::Density, Ord(TDensity::lb_ft3));
     EXPECT_EQ(Text(E::Density), "55.6");
-    PickUnit(E::HeatCapa, Ord(THeatCapacity::BTU_lb_K));
-    EXPECT_EQ(Text(E::HeatCapa), "0.50");
+    PickUnit(E::HeatCapacity, Ord(THeatCapacity::BTU_lb_K));
+    EXPECT_EQ(Text(E::HeatCapacity), "0.50");
     Type(E::OilVolume, "52,84");
     PickUnit(E::OilVolume, Ord(TVolume::gallon));
     EXPECT_EQ(Text(E::OilVolume), "14");
@@ -195,7 +195,7 @@ std::string FarOutsideName(const testing::TestParamInfo<FarOutside::ParamType>& 
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, FarOutside,
-                         testing::Combine(testing::Values(E::OilVolume, E::Density, E::HeatCapa,
+                         testing::Combine(testing::Values(E::OilVolume, E::Density, E::HeatCapacity,
                                                           E::StartTemp, E::EndTemp),
                                           testing::Values("1e30", "-1e30", "3.4e38", "-3.4e38")),
                          FarOutsideName);

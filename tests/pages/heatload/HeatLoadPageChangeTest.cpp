@@ -25,7 +25,7 @@ protected:
 
 TEST_F(PageChange, EntriesComeBackAsShownAndStayThroughEveryVisit) {
     PickUnit(E::OilVolume, Ord(TVolume::m3));
-    PickUnit(E::HeatCapa, Ord(THeatCapacity::BTU_lb_K));
+    PickUnit(E::HeatCapacity, Ord(THeatCapacity::BTU_lb_K));
     PickUnit(E::StartTemp, Ord(TTemperature::F));
     PickUnit(E::Result, Ord(THeatFlow::BTU_hr));
     Type(E::OilVolume, "0,2");
@@ -67,7 +67,7 @@ TEST_F(PageChange, StoredPositionsAreClampedIntoTheirLists) {
     AgainController.RestoreInputs();
     EXPECT_EQ(Again.ListIndex(E::OilVolume), 4);
     EXPECT_EQ(Again.ListIndex(E::Density), 2);
-    EXPECT_EQ(Again.ListIndex(E::HeatCapa), 0);
+    EXPECT_EQ(Again.ListIndex(E::HeatCapacity), 0);
     EXPECT_EQ(Again.ListIndex(E::Result), 4);
 }
 
@@ -92,7 +92,7 @@ TEST_P(StoredStartValues, StandInForNothingStoredAndAreCheckedAsHeld) {
     ApplyHeatLoadTexts(Again, Language);
     AgainController.RestoreInputs();
     EXPECT_EQ(Again.EntryText(E::Density), GetParam().ShownDensity);
-    EXPECT_EQ(Again.EntryText(E::HeatCapa), GetParam().ShownHeatCapa);
+    EXPECT_EQ(Again.EntryText(E::HeatCapacity), GetParam().ShownHeatCapa);
     ASSERT_TRUE(Shown.Shown.isEmpty()) << Shown.Texts().join(" | ").toStdString();
 
     AgainController.CalculateHeatLoad();
@@ -132,7 +132,7 @@ TEST_F(PageChange, ResetButtonShowsTheStartValuesInTheStoredUnits) {
     EXPECT_EQ(Controller.Fields().StartTemp, 0);
     EXPECT_EQ(Controller.Fields().EndTemp, 0);
     EXPECT_EQ(Text(E::Density), "55.6");
-    EXPECT_EQ(Text(E::HeatCapa), "0.50");
+    EXPECT_EQ(Text(E::HeatCapacity), "0.50");
     EXPECT_EQ(Text(E::Result), "0.00");
     EXPECT_FALSE(Controller.CalculatedkW());
 }
