@@ -6,7 +6,7 @@
 TReportTexts ReadReportTexts(TLanguage& Store) {
     using namespace ReportTextKey;
     TReportTexts texts;
-    Store.NewPageText(MainGroup);
+    Store.LoadPage(MainGroup);
     texts.Date = Store.GetTxt(Date);
     texts.YourRef = Store.GetTxt(YourRef);
     texts.OurRef = Store.GetTxt(OurRef);
@@ -18,7 +18,7 @@ TReportTexts ReadReportTexts(TLanguage& Store) {
     texts.HeatLoadTooLowNote = Store.GetTxt(HeatLoadTooLowNote);
     texts.InletTempTooHighNote = Store.GetTxt(InletTempTooHighNote);
 
-    Store.NewPageText(Page_1);
+    Store.LoadPage(Page_1);
     texts.OilFlow = Store.GetTxt(OilFlow);
     texts.MaxInletTemp = Store.GetTxt(MaxInletTemp);
     texts.AirTemp = Store.GetTxt(AirTemp);
@@ -37,7 +37,7 @@ TReportTexts ReadReportTexts(TLanguage& Store) {
     texts.NoiseLevel = Store.GetTxt(NoiseLevel);
     texts.Protection = Store.GetTxt(Protection);
 
-    Store.NewPageText(Page_3);
+    Store.LoadPage(Page_3);
     texts.Weight = Store.GetTxt(Weight);
     return texts;
 }

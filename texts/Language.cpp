@@ -15,7 +15,7 @@ TLanguageType TLanguage::GetLanguageType() const {
     return ThisLanguageType;
 }
 
-void TLanguage::NewPageText(TLanguagePageType LanguagePage) {
+void TLanguage::LoadPage(TLanguagePageType LanguagePage) {
     LastLanguagePage = LanguagePage;
     Texts.clear();
     LoadPageTexts(ThisLanguageType, LanguagePage, Texts);

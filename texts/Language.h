@@ -26,13 +26,13 @@ public:
     // Empties the page, as on construction.
     void Initiate();
 
-    // Takes effect at the next NewPageText; the loaded page stays as it is.
+    // Takes effect at the next LoadPage; the loaded page stays as it is.
     void SetLanguageType(TLanguageType Language);
     TLanguageType GetLanguageType() const;
 
     // Replaces the loaded page with the table of (current language, LanguagePage); a pair
     // without a table leaves the page empty.
-    void NewPageText(TLanguagePageType LanguagePage);
+    void LoadPage(TLanguagePageType LanguagePage);
     TLanguagePageType GetLastLanguagePage() const;
 
     // The text of TxtNoStr in the loaded page, by the rules of FindText.

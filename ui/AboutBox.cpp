@@ -69,7 +69,7 @@ TAboutBox::TAboutBox(QWidget* Parent)
 }
 
 void TAboutBox::PrepareToShow(TLanguage& TheLanguage) {
-    TheLanguage.NewPageText(AboutSec);
+    TheLanguage.LoadPage(AboutSec);
     setWindowTitle(RemoveAmpersands(TheLanguage.GetTxt("1")));
     ProductNameLabel->setText(ProductName);
     VersionLabel->setText(TheLanguage.GetTxt("3") + QLatin1Char(' ') + AboutVersionNumber);

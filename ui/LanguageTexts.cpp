@@ -38,7 +38,7 @@ enum TFileMenuItem : int {
 };
 
 void ApplyMainGroupTexts(TMainWindow& W, TLanguage& L) {
-    L.NewPageText(MainGroup);
+    L.LoadPage(MainGroup);
     SetMainMenuCaptionWithHotkey(L.GetTxt("1"), W.MenuBar, TopLevelItems, 0);
     W.PageTabs->setTabText(StartPageIndex, L.GetTxt("10"));
     W.PageTabs->setTabText(SelectionPageIndex, L.GetTxt("2"));
@@ -67,7 +67,7 @@ void ApplyMainGroupTexts(TMainWindow& W, TLanguage& L) {
 
 void ApplySelectionPageTexts(TMainWindow& W, TLanguage& L) {
     using namespace SelectionTextKey;
-    L.NewPageText(Page_1);
+    L.LoadPage(Page_1);
     TWindowTextVariables& texts = W.TextVariables;
     const TSelectionPage& s = *W.SelectionPage;
     const auto title = [&](QGroupBox* group, TSelectionGroup caption) {
@@ -107,7 +107,7 @@ void ApplySelectionPageTexts(TMainWindow& W, TLanguage& L) {
 
 void ApplyHeatLoadPageTexts(TMainWindow& W, TLanguage& L) {
     using namespace HeatLoadTextKey;
-    L.NewPageText(Page_2);
+    L.LoadPage(Page_2);
     const THeatLoadPage& h = *W.HeatLoadPage;
     h.ExplanationGroup->setTitle(L.GetTxt(Description));
     const std::array<QLabel*, DescriptionLines.size()> lines{h.Explanation1, h.Explanation2,
@@ -125,7 +125,7 @@ void ApplyHeatLoadPageTexts(TMainWindow& W, TLanguage& L) {
 
 void ApplyDimensionPageTexts(TMainWindow& W, TLanguage& L) {
     using namespace DimensionsTextKey;
-    L.NewPageText(Page_3);
+    L.LoadPage(Page_3);
     TWindowTextVariables& texts = W.TextVariables;
     const TDimensionsPage& d = *W.DimensionsPage;
     d.DimensionSeriesGroup->setTitle(L.GetTxt(DimensionChoice));
@@ -154,7 +154,7 @@ void ApplyDimensionPageTexts(TMainWindow& W, TLanguage& L) {
 }
 
 void ApplyLanguagePageTexts(TMainWindow& W, TLanguage& L) {
-    L.NewPageText(Page_5);
+    L.LoadPage(Page_5);
     TLanguagePage& page = *W.LanguagePage;
     page.LanguageGroup->setTitle(L.GetTxt("1"));
     int key = 2;

@@ -178,7 +178,7 @@ TAboutBox& TMainWindow::AboutBox() {
     return *AboutBoxDialog;
 }
 
-TPrintSetupDialog& TMainWindow::PrePrint() {
+TPrintSetupDialog& TMainWindow::PrintSetupDialog() {
     // Made at the first print, as the about box is at its first showing.
     if (!PrintSetupWindow)
         PrintSetupWindow = new TPrintSetupDialog(this, PrintSetupNotYetShown, Roots);
@@ -188,11 +188,13 @@ TPrintSetupDialog& TMainWindow::PrePrint() {
 void TMainWindow::PrintSelection() {
     if (!TheLanguage || !SelectionHooks)
         return;
-    RunPrintCommand(*TheLanguage, PrePrint().Controller(), [this](const TPrintSetupChoice& Choice) {
-        const TSelectionReport report{SelectionHooks->ReportData(), Choice.Texts, Choice.References,
-                                      Edition() == TEdition::US, IniFilePath};
-        WriteAndOpenSelectionReport(report, SelectionHooks->ReportDiagram(), Messages);
-    });
+    RunPrintCommand(
+        *TheLanguage, PrintSetupDialog().Controller(), [this](const TPrintSetupChoice& Choice) {
+            const TSelectionReport report{SelectionHooks->ReportData(), Choice.Texts,
+                                          Choice.References, Edition() == TEdition::US,
+                                          IniFilePath};
+            WriteAndOpenSelectionReport(report, SelectionHooks->ReportDiagram(), Messages);
+        });
 }
 
 void TMainWindow::SetPageInputs(int PageIndex, std::unique_ptr<TPageInputs> Inputs) {
@@ -230,7 +232,7 @@ void TMainWindow::StartUp() {
         SetPrintEnabled(false);
         PrintingAllowed = false;
         if (SelectionHooks)
-            SelectionHooks->ClearOnNewCoolerType(true);
+            SelectionHooks->ClearResults(true);
         PrintSetupNotYetShown = true;
         ReportOpened = false;
         ServiceMargins = ReadServiceMargins(TStoreStoredValues(Roots));
@@ -331,7 +333,7 @@ void TMainWindow::OnPageChanged() {
     if (LastPageIndex < 0)
         return;
     if (TheLanguage)
-        TheLanguage->NewPageText(TextPageOfPage[LastPageIndex]);
+        TheLanguage->LoadPage(TextPageOfPage[LastPageIndex]);
     if (PageInputs[LastPageIndex])
         PageInputs[LastPageIndex]->RestoreInputs();
 }

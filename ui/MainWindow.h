@@ -123,7 +123,7 @@ public:
     // The about box, hidden between its showings.
     TAboutBox& AboutBox();
     // The print setup, hidden between its showings.
-    TPrintSetupDialog& PrePrint();
+    TPrintSetupDialog& PrintSetupDialog();
 
     TEdition Edition() const { return TheEdition; }
     TMessageService& MessageService() const { return Messages; }

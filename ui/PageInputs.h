@@ -24,7 +24,7 @@ public:
 // result and tells it when the service margins change.
 class TSelectionPageHooks : public TPageInputs {
 public:
-    virtual void ClearOnNewCoolerType(bool ClearAll) = 0;
+    virtual void ClearResults(bool ClearAll) = 0;
     virtual void LoadFixedTempMode() = 0;
     // The heat-load page's result, in the heat unit at `HeatUnit`, becomes the required cooling
     // the next time the page is entered.

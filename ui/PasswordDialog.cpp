@@ -43,7 +43,7 @@ TPasswordDialog::TPasswordDialog(QWidget* Parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString TPasswordDialog::GetPW() const {
+QString TPasswordDialog::TypedPassword() const {
     return PasswordEntry->text();
 }
 

@@ -12,7 +12,7 @@ class TPasswordDialog : public QDialog {
 public:
     explicit TPasswordDialog(QWidget* Parent);
 
-    QString GetPW() const;
+    QString TypedPassword() const;
 
     QLabel* PromptLabel;
     QLineEdit* PasswordEntry;

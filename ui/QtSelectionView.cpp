@@ -303,7 +303,7 @@ void TQtSelectionView::SetGridVisible(bool visible) {
     Page.CandidateGrid->setVisible(visible);
 }
 
-void TQtSelectionView::SetGridRows(const QList<TSampleRow>& rows) {
+void TQtSelectionView::SetGridRows(const QList<TCandidateRow>& rows) {
     const QSignalBlocker quiet(Page.CandidateGrid->selectionModel());
     Page.CandidateRows->SetRows(rows);
     ShareGridWidth();

@@ -39,7 +39,7 @@ bool TQtServiceView::ExecutePasswordDialog(QString& Password) {
     TPasswordDialog& dialog = dlgWritePW();
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    Password = dialog.GetPW();
+    Password = dialog.TypedPassword();
     return true;
 }
 

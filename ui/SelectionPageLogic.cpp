@@ -12,8 +12,8 @@ void TSelectionPageLogic::RestoreInputs() {
     View.Controller().RestoreInputs();
 }
 
-void TSelectionPageLogic::ClearOnNewCoolerType(bool ClearAll) {
-    View.Controller().ClearOnNewCoolerType(ClearAll);
+void TSelectionPageLogic::ClearResults(bool ClearAll) {
+    View.Controller().ClearResults(ClearAll);
 }
 
 void TSelectionPageLogic::LoadFixedTempMode() {

@@ -13,7 +13,7 @@ public:
 
     void StoreInputs() override;
     void RestoreInputs() override;
-    void ClearOnNewCoolerType(bool ClearAll) override;
+    void ClearResults(bool ClearAll) override;
     void LoadFixedTempMode() override;
     void TakeRequiredCooling(const QString& Text, int HeatUnit) override;
     void MarginsChanged() override;

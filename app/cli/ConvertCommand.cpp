@@ -74,7 +74,7 @@ int RunConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
     // The command speaks English, the wording of a number's two readings included.
     TLanguage english;
     english.SetLanguageType(ENGLISH);
-    english.NewPageText(MainGroup);
+    english.LoadPage(MainGroup);
     TRecordingMessages messages;
     const TUnitConv conv(messages, english.GetTxt(SelectionTextKey::ThousandsReadings));
     float value = 0;

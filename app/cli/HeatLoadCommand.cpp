@@ -43,9 +43,9 @@ int RunHeatLoadCommand(const QStringList& Arguments, QTextStream& Out, QTextStre
     TLanguage language;
     language.SetLanguageType(request.Language);
     THeadlessHeatLoadView view;
-    language.NewPageText(MainGroup);
+    language.LoadPage(MainGroup);
     view.ThousandsReadingsText = language.GetTxt(SelectionTextKey::ThousandsReadings);
-    language.NewPageText(Page_1);
+    language.LoadPage(Page_1);
     view.OutOfRangeText = language.GetTxt(SelectionTextKey::OutOfRange);
     ApplyHeatLoadTexts(view, language);
     TMemoryStoredValues settings;

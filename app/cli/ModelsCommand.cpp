@@ -155,8 +155,8 @@ int RunModelsCommand(const QStringList& Arguments, const QString& IniFilePath, Q
         for (const QString& line : view.Lines)
             lines.append(line);
         models.append({view.ModelItems[index],
-                       names.SectionName(controller.ShadowList()[index], request.Series), lines,
-                       controller.DrawingFileName(index)});
+                       names.SectionName(controller.ListedCatalogueNames()[index], request.Series),
+                       lines, controller.DrawingFileName(index)});
     }
     const QString keySheet = controller.CodeKeyFileName();
 

@@ -61,7 +61,7 @@ QString NotWrittenMessage(const QString& fileName, const QString& reason) {
 QString EnglishVersion(TProgramVersion& version) {
     TLanguage language;
     language.SetLanguageType(ENGLISH);
-    language.NewPageText(MainGroup);
+    language.LoadPage(MainGroup);
     version.SetVersionWord(language.GetTxt(DimensionsTextKey::VersionWord));
     return version.VersionText();
 }

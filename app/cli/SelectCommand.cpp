@@ -75,21 +75,21 @@ QString WithoutTrailingBlanks(QString line) {
 }
 
 void PrintText(const CommandLineSelection& run, QTextStream& out) {
-    const QList<TSampleRow>& grid = run.Outcome.Grid;
+    const QList<TCandidateRow>& grid = run.Outcome.Grid;
     if (!grid.isEmpty()) {
         std::array<qsizetype, SampleColumnCount> widths{};
-        for (const TSampleRow& row : grid) {
+        for (const TCandidateRow& row : grid) {
             for (int column = 0; column < SampleColumnCount; ++column)
                 widths[column] = std::max(widths[column], row.Cells[column].trimmed().size());
         }
-        for (const TSampleRow& row : grid) {
+        for (const TCandidateRow& row : grid) {
             QString line = row.Undersized ? QStringLiteral("* ") : QStringLiteral("  ");
             for (int column = 0; column < SampleColumnCount; ++column)
                 line += row.Cells[column].trimmed().leftJustified(widths[column] + 2);
             out << WithoutTrailingBlanks(line) << '\n';
         }
         if (std::any_of(grid.cbegin(), grid.cend(),
-                        [](const TSampleRow& row) { return row.Undersized; }))
+                        [](const TCandidateRow& row) { return row.Undersized; }))
             out << "  * cannot remove the cooling required below the max. inlet oil temperature\n";
         out << '\n';
     }

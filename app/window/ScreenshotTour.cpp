@@ -112,7 +112,7 @@ private:
     // and the setup is cancelled, since the report would go to the desktop's word processor.
     void OpenThePrintSetup() {
         QTimer::singleShot(0, &Window, [this] {
-            TPrintSetupDialog& setup = Window.PrePrint();
+            TPrintSetupDialog& setup = Window.PrintSetupDialog();
             TypeInto(setup.YourReferenceEntry, QStringLiteral("Press line 4"));
             TypeInto(setup.OurReferenceEntry, QStringLiteral("Offer 2612"));
             QApplication::processEvents();

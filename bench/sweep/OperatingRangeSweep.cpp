@@ -245,7 +245,7 @@ TFindings SweepSelections(int Count) {
         QStringList shown = messages.Texts();
         for (int line = 0; line < ResultLineCount; ++line)
             shown.append(view.ResultValue(static_cast<TResultLine>(line)));
-        for (const TSampleRow& row : view.GridRows)
+        for (const TCandidateRow& row : view.GridRows)
             shown.append(QStringList(row.Cells.begin(), row.Cells.end()));
         for (TSelectionEntry entry : SelectionEntries)
             shown.append(view.EntryText(entry));

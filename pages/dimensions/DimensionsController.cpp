@@ -44,14 +44,14 @@ void TDimensionsController::ShowDimensionSeries(TCoolerType Series) {
     if (hydraulic)
         View.SetNoteTexts(texts.VhmFreeSpaceText1, texts.VhmFreeSpaceText2);
     View.SetMotorDataVisible(hydraulic);
-    RefreshScreenData(View.ModelIndex(), true);
+    ShowModelData(View.ModelIndex(), true);
 }
 
 void TDimensionsController::OnDimensionModelPicked() {
-    RefreshScreenData(View.ModelIndex(), true);
+    ShowModelData(View.ModelIndex(), true);
 }
 
-void TDimensionsController::RefreshScreenData(int ItemIndex, bool All) {
+void TDimensionsController::ShowModelData(int ItemIndex, bool All) {
     if (!All || ItemIndex < 0 || ItemIndex >= CatalogueModelNames.size())
         return;
     RunAction([&] {

@@ -28,7 +28,7 @@ public:
     void OnDimensionModelPicked();
     // The data lines of the model at `ItemIndex`, read for the oil grade picked on the
     // selection page (ISO VG 22 while none is); nothing changes unless `All`.
-    void RefreshScreenData(int ItemIndex, bool All);
+    void ShowModelData(int ItemIndex, bool All);
 
     // The drawing of the picked model, the series' ordering key and the motor data window,
     // which shows the motor data file as it is read at the click, with what is wrong with it.
@@ -42,7 +42,7 @@ public:
     void RestoreInputs();
 
     // The catalogue names of the listed models, at the positions of the model list.
-    const QStringList& ShadowList() const { return CatalogueModelNames; }
+    const QStringList& ListedCatalogueNames() const { return CatalogueModelNames; }
     // The series whose models the page lists.
     TCoolerType SeriesListed() const { return ListedSeries; }
     // The full file names of the drawing of the model at `ItemIndex` (empty when there is no

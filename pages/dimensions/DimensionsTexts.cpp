@@ -6,7 +6,7 @@
 
 void ApplyDimensionsTexts(TLanguage& Language, THeadlessDimensionsView& View) {
     using namespace DimensionsTextKey;
-    Language.NewPageText(Page_3);
+    Language.LoadPage(Page_3);
     View.KeptCaptions = {Language.GetTxt(FixMotorCapacity),  Language.GetTxt(FixWeight),
                          Language.GetTxt(FixCoolArea),       Language.GetTxt(FixOilVolume),
                          Language.GetTxt(FreeSpaceText1),    Language.GetTxt(FreeSpaceText2),

@@ -5,7 +5,7 @@
 #include "texts/Language.h"
 
 void ApplyHeatLoadTexts(THeadlessHeatLoadView& View, TLanguage& Language) {
-    Language.NewPageText(Page_2);
+    Language.LoadPage(Page_2);
     for (THeatLoadEntry entry : HeatLoadEntries)
         View.SetGroupCaption(entry, Language.GetTxt(HeatLoadGroupKey(entry)));
 }

@@ -13,7 +13,7 @@ public:
         : Store(Store), Language(Store.GetLanguageType()), Page(Store.GetLastLanguagePage()) {}
     ~TRestoreLanguage() {
         Store.SetLanguageType(Language);
-        Store.NewPageText(Page);
+        Store.LoadPage(Page);
     }
     TRestoreLanguage(const TRestoreLanguage&) = delete;
     TRestoreLanguage& operator=(const TRestoreLanguage&) = delete;

@@ -36,11 +36,11 @@ std::optional<TPrintSetupChoice> TPrintSetupController::Execute(TLanguage& Store
 void TPrintSetupController::OnShown(TLanguage& Store) {
     // The reference captions in the user-interface language, the language names in the
     // language the window was in.
-    Store.NewPageText(MainGroup);
+    Store.LoadPage(MainGroup);
     View.SetReferenceCaptions(WithoutColons(Store.GetTxt(ReportTextKey::YourRef)),
                               WithoutColons(Store.GetTxt(ReportTextKey::OurRef)));
     Store.SetLanguageType(WindowLanguage);
-    Store.NewPageText(Page_5);
+    Store.LoadPage(Page_5);
     View.SetLanguageGroupCaption(Store.GetTxt(PrintSetupTextKey::LanguageGroup));
     for (int i = 0; i < PrintLanguageButtonCount; ++i)
         View.SetLanguageButtonCaption(i, Store.GetTxt(PrintLanguageButtons()[i].CaptionKey));

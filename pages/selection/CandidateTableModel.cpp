@@ -1,6 +1,6 @@
 #include "pages/selection/CandidateTableModel.h"
 
-void TCandidateTableModel::SetRows(const QList<TSampleRow>& rows) {
+void TCandidateTableModel::SetRows(const QList<TCandidateRow>& rows) {
     beginResetModel();
     Rows = rows;
     endResetModel();
@@ -17,7 +17,7 @@ int TCandidateTableModel::columnCount(const QModelIndex& parent) const {
 QVariant TCandidateTableModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const TSampleRow& row = Rows[index.row() + 1];
+    const TCandidateRow& row = Rows[index.row() + 1];
     if (role == Qt::DisplayRole)
         return row.Cells[static_cast<std::size_t>(index.column())];
     if (role == UndersizedRole)

@@ -6,7 +6,7 @@
 #include <QList>
 
 // The candidates of a sizing as the grid lists them: one row per candidate, the columns of
-// TSampleRow, the header from the rows' first entry. The texts are the page's formatting of
+// TCandidateRow, the header from the rows' first entry. The texts are the page's formatting of
 // the result; how wide a column is drawn is the grid's business.
 class TCandidateTableModel : public QAbstractTableModel {
 public:
@@ -17,7 +17,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // `rows[0]` is the header; no rows, or the header alone, lists no candidate.
-    void SetRows(const QList<TSampleRow>& rows);
+    void SetRows(const QList<TCandidateRow>& rows);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     // No columns before the first candidates: a header measures its sections in bold type, and
@@ -29,5 +29,5 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    QList<TSampleRow> Rows;
+    QList<TCandidateRow> Rows;
 };

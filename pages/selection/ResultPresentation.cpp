@@ -75,7 +75,8 @@ QString TemperatureDifferenceText(double DifferenceK, int TempUnit) {
            TemperatureDifferenceUnitLabel(TempUnit);
 }
 
-TSampleRow CandidateRow(const QString& ModelName, const PresentedResult& Shown, bool Undersized) {
+TCandidateRow CandidateRow(const QString& ModelName, const PresentedResult& Shown,
+                           bool Undersized) {
     using enum TResultLine;
     return {{ModelName, TextAfterFirstBlank(Shown.Value(HeatLoad)), Shown.Value(OilInletTemp),
              Shown.Value(NoiseLevel), Shown.Value(OilPressure)},

@@ -60,7 +60,7 @@ PresentedResult PresentRating(const Rating& Result, const ModelRecord& Model, TC
 QString TemperatureDifferenceText(double DifferenceK, int TempUnit);
 
 // A candidate's row of the grid: model, heat, inlet oil temperature, noise, pressure drop.
-TSampleRow CandidateRow(const QString& ModelName, const PresentedResult& Shown, bool Undersized);
+TCandidateRow CandidateRow(const QString& ModelName, const PresentedResult& Shown, bool Undersized);
 
 // The results as the report copies them from the panel: the texts and which are highlighted.
 void CopyResultsInto(TSelectionReportData& Data, const PresentedResult& Shown);

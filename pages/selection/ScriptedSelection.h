@@ -53,8 +53,8 @@ struct SelectionOutcome {
     float RatedFlow = 0;         // l/min, the flow the results are rated at
     QList<Candidate> Candidates; // listed by "Calculate New Cooler", the grid's rows 1 on
     QList<ShownNumbers> CandidateNumbers;
-    QList<TSampleRow> Grid; // header and candidates; empty while no grid is shown
-    int GridRow = 0;        // the candidate whose results are shown
+    QList<TCandidateRow> Grid; // header and candidates; empty while no grid is shown
+    int GridRow = 0;           // the candidate whose results are shown
     // With a model and "Calculate New Cooler": the model is no candidate, so nothing was picked.
     bool ModelNotListed = false;
     std::optional<TSelectionDiagram> Diagram;

@@ -94,7 +94,7 @@ void TSelectionController::CalculateSelectedCooler() {
         // results of an earlier one.
         if (const std::optional<RatingRefusal> refusal =
                 rating.Refusal ? rating.Refusal : rating.SolvingRefusal) {
-            ClearOnNewCoolerType(false);
+            ClearResults(false);
             Messages.Error(RefusalMessageOf(*refusal));
             return;
         }
@@ -134,7 +134,7 @@ void TSelectionController::CalculateNewCooler() {
                 Messages.Information(message.Text);
             else
                 Messages.Error(message.Text);
-            ClearOnNewCoolerType(false);
+            ClearResults(false);
             return;
         }
         Sized = sized;

@@ -4,8 +4,8 @@ QList<Candidate> TSelectionController::Candidates() const {
     return Sized && View.GridVisible() ? Sized->Result.Candidates : QList<Candidate>();
 }
 
-QList<TSampleRow> TSelectionController::GridRows() const {
-    QList<TSampleRow> rows{
+QList<TCandidateRow> TSelectionController::GridRows() const {
+    QList<TCandidateRow> rows{
         {{View.GroupCaption(TSelectionGroup::CoolerData), View.ResultCaption(TResultLine::HeatLoad),
           View.ResultCaption(TResultLine::OilInletTemp),
           View.ResultCaption(TResultLine::NoiseLevel),

@@ -14,7 +14,7 @@ constexpr qsizetype RpmWordLength = 10;
 SelectionCaptions SelectionCaptions::Read(TLanguage& Language) {
     namespace Key = SelectionTextKey;
     SelectionCaptions captions;
-    Language.NewPageText(MainGroup);
+    Language.LoadPage(MainGroup);
     captions.AlterationsNote = Language.GetTxt(Key::AlterationsNote);
     captions.RpmWord = Language.GetTxt(Key::RpmText).left(RpmWordLength);
     captions.ThousandsReadings = Language.GetTxt(Key::ThousandsReadings);
@@ -22,7 +22,7 @@ SelectionCaptions SelectionCaptions::Read(TLanguage& Language) {
          {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries, CoolingSystemSeries})
         captions.SeriesModels[series] = ModelListOf(series, captions.RpmWord);
 
-    Language.NewPageText(Page_1);
+    Language.LoadPage(Page_1);
     const auto text = [&](const char* key) { return Language.GetTxt(key); };
     for (int group = 0; group < static_cast<int>(captions.Groups.size()); ++group)
         captions.Groups[group] = text(GroupCaptionKey(static_cast<TSelectionGroup>(group)));

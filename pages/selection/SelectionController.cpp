@@ -53,7 +53,7 @@ void TSelectionController::RunAction(const std::function<void()>& Body) {
         Body();
     } catch (const EDataFault& e) {
         // Nothing calculated from a damaged file may stay on the page.
-        ClearOnNewCoolerType(false);
+        ClearResults(false);
         Messages.Error(e.Message());
     }
 }
@@ -63,7 +63,7 @@ void TSelectionController::InitialisePage() {
         View.SetGridVisible(false);
         View.SetPrintEnabled(false);
         PrintingAllowed = false;
-        ClearOnNewCoolerType(true);
+        ClearResults(true);
         View.SetResultLineVisible(TResultLine::ProtectionStd, View.Edition() != TEdition::US);
     });
 }
@@ -178,7 +178,7 @@ void TSelectionController::ShowNoiseCaption() {
     if (!language)
         return;
     if (language->GetLastLanguagePage() != Page_1)
-        language->NewPageText(Page_1);
+        language->LoadPage(Page_1);
     const bool feet = View.ListIndex(TSelectionList::AltitudeUnit) != 0;
     View.SetResultCaption(TResultLine::NoiseLevel, language->GetTxt(NoiseCaptionKey(feet)));
 }
@@ -188,19 +188,19 @@ void TSelectionController::OnEntryChanged(TSelectionEntry Entry) {
         // A cooling system's oil flow is its pump's, filled in by the program: showing it voids
         // nothing.
         if (Entry != TSelectionEntry::OilFlow || CurrentCoolerType != CoolingSystemSeries)
-            ClearOnNewCoolerType(false);
+            ClearResults(false);
     });
 }
 
 void TSelectionController::OnFlowEntryClicked() {
-    RunAction([&] { ClearOnNewCoolerType(false); });
+    RunAction([&] { ClearResults(false); });
 }
 
 void TSelectionController::OnOilGradePicked() {
-    RunAction([&] { ClearOnNewCoolerType(false); });
+    RunAction([&] { ClearResults(false); });
 }
 
-void TSelectionController::ClearOnNewCoolerType(bool ClearAll) {
+void TSelectionController::ClearResults(bool ClearAll) {
     RunAction([&] {
         if (ClearAll) {
             // Written directly: each entry's change action would only clear the page again.
@@ -271,7 +271,7 @@ void TSelectionController::FillInPumpFlow(bool DisableEntry) {
 
 void TSelectionController::OnModelPicked() {
     RunAction([&] {
-        ClearOnNewCoolerType(false);
+        ClearResults(false);
         if (View.SelectedSeries() == CoolingSystemSeries &&
             CurrentCoolerType == CoolingSystemSeries)
             FillInPumpFlow(false);
@@ -283,7 +283,7 @@ void TSelectionController::SetFixedInletTemperature(bool Value) {
         InletTemperatureHeld = Value;
         View.SetFixedTempSelected(Value);
         View.ApplyLanguageTexts(); // the heat-load caption names the mode's quantity
-        ClearOnNewCoolerType(false);
+        ClearResults(false);
     });
 }
 

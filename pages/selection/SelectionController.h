@@ -63,7 +63,7 @@ public:
     void CalculateSelectedCooler();
     // "Calculate New Cooler": the smallest model that suffices, listed with its neighbours.
     void CalculateNewCooler();
-    void ClearOnNewCoolerType(bool ClearAll);
+    void ClearResults(bool ClearAll);
 
     // The user picks a row of the candidates grid (a cell of it, in any column); false for
     // the header row.
@@ -100,7 +100,7 @@ public:
     // The operating point the entries hold, in base units.
     const OperatingPoint& EnteredPoint() const { return Point; }
     // The catalogue names of the listed models, at the positions of the model list.
-    const QStringList& ShadowList() const { return CatalogueModelNames; }
+    const QStringList& ListedCatalogueNames() const { return CatalogueModelNames; }
 
 private:
     // What "Calculate New Cooler" found, kept while its grid is shown: the candidates are
@@ -168,7 +168,7 @@ private:
     void ShowPageTexts();
     void TakeHandedOverCooling();
 
-    QList<TSampleRow> GridRows() const;
+    QList<TCandidateRow> GridRows() const;
 
     TSelectionView& View;
     TStoredValues& Settings;

@@ -111,7 +111,7 @@ void TSelectionController::StoreEntry(TSelectionEntry Entry) {
 void TSelectionController::RestoreInputs() {
     RunAction([&] {
         if (TLanguage* language = View.TextStore())
-            language->NewPageText(Page_1);
+            language->LoadPage(Page_1);
         if (!StoredInputsRestored) {
             StoredInputsRestored = true;
             RestoreStoredInputs();
@@ -183,9 +183,9 @@ void TSelectionController::SwitchSeries(TCoolerType Series) {
             Point.OilFlow = TypedOilFlow;
             ShowStoredValue(TSelectionEntry::OilFlow);
         }
-        ClearOnNewCoolerType(false);
+        ClearResults(false);
     } else {
-        ClearOnNewCoolerType(false);
+        ClearResults(false);
         FillInPumpFlow(true);
     }
 }
@@ -230,7 +230,7 @@ void TSelectionController::TakeHandedOverCooling() {
     WriteEntry(TSelectionEntry::HeatDiss, cooling.Text);
     ExitEntry(TSelectionEntry::HeatDiss);
     if (changed)
-        ClearOnNewCoolerType(false);
+        ClearResults(false);
 }
 
 void TSelectionController::MarginsChanged() {

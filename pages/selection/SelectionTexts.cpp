@@ -7,12 +7,12 @@
 void ApplySelectionTexts(THeadlessSelectionView& View) {
     using namespace SelectionTextKey;
     TLanguage& language = *View.Language;
-    language.NewPageText(MainGroup);
+    language.LoadPage(MainGroup);
     View.KeptCaptions.AlterationsNote = language.GetTxt(AlterationsNote);
     View.KeptCaptions.RpmText = language.GetTxt(RpmText).left(RpmTextLength);
     View.KeptCaptions.ThousandsReadings = language.GetTxt(ThousandsReadings);
 
-    language.NewPageText(Page_1);
+    language.LoadPage(Page_1);
     const auto text = [&](const char* key) { return language.GetTxt(key); };
     for (const TSelectionGroup group :
          {TSelectionGroup::CoolerData, TSelectionGroup::OilType, TSelectionGroup::OilFlow,

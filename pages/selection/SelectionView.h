@@ -76,10 +76,10 @@ constexpr int ResultLineCount = 9;
 
 // One row of the candidates grid `CandidateGrid`: model, heat load, inlet oil temperature,
 // noise level, pressure drop. Row 0 is the header.
-struct TSampleRow {
+struct TCandidateRow {
     std::array<QString, 5> Cells;
     bool Undersized = false; // drawn dark red, cross-hatched red while selected
-    bool operator==(const TSampleRow&) const = default;
+    bool operator==(const TCandidateRow&) const = default;
 };
 constexpr int SampleColumnCount = 5;
 
@@ -134,7 +134,7 @@ public:
 
     virtual bool GridVisible() const = 0;
     virtual void SetGridVisible(bool visible) = 0;
-    virtual void SetGridRows(const QList<TSampleRow>& rows) = 0;
+    virtual void SetGridRows(const QList<TCandidateRow>& rows) = 0;
     virtual void SetGridSelectedRow(int row) = 0;
     virtual int GridSelectedRow() const = 0;
 

@@ -56,7 +56,7 @@ TEST(ReportTexts, AreTheSameWhateverTheStoreHadLoaded) {
     TLanguage fresh;
     TLanguage used;
     used.SetLanguageType(SPANISH);
-    used.NewPageText(Page_1);
+    used.LoadPage(Page_1);
     used.SetLanguageType(ENGLISH);
     EXPECT_EQ(ReadReportTexts(used), ReadReportTexts(fresh));
     used.SetLanguageType(SPANISH);

@@ -85,20 +85,20 @@ TEST(LanguageStore, StartsInEnglishOnMainGroupWithNoTexts) {
 
 TEST(LanguageStore, InitiateEmptiesTheLoadedPage) {
     TLanguage store;
-    store.NewPageText(MainGroup);
+    store.LoadPage(MainGroup);
     store.Initiate();
     EXPECT_EQ(store.GetTxt("1"), "");
 }
 
 TEST(LanguageStore, LanguageChangeReachesTheTextsOnlyAtTheNextPageLoad) {
     TLanguage store;
-    store.NewPageText(MainGroup);
+    store.LoadPage(MainGroup);
 
     store.SetLanguageType(AUS_ENGLISH);
     EXPECT_EQ(store.GetLanguageType(), AUS_ENGLISH);
     EXPECT_EQ(store.GetTxt("3"), "Capacity calculation");
 
-    store.NewPageText(MainGroup);
+    store.LoadPage(MainGroup);
     EXPECT_EQ(store.GetTxt("3"), "Cooling required calculation");
 }
 
@@ -107,8 +107,8 @@ TEST(LanguageStore, PageWithoutTableEmptiesThePageInEveryLanguage) {
         SCOPED_TRACE(language);
         TLanguage store;
         store.SetLanguageType(static_cast<TLanguageType>(language));
-        store.NewPageText(AboutSec);
-        store.NewPageText(Page_4);
+        store.LoadPage(AboutSec);
+        store.LoadPage(Page_4);
         EXPECT_EQ(store.GetLastLanguagePage(), Page_4);
         EXPECT_EQ(store.GetTxt("3"), "");
     }
@@ -116,9 +116,9 @@ TEST(LanguageStore, PageWithoutTableEmptiesThePageInEveryLanguage) {
 
 TEST(LanguageStore, LanguageWithoutTablesAnswersEveryKeyEmpty) {
     TLanguage store;
-    store.NewPageText(Page_1);
+    store.LoadPage(Page_1);
     store.SetLanguageType(FINNISH);
-    store.NewPageText(MainGroup);
+    store.LoadPage(MainGroup);
     EXPECT_EQ(store.GetLastLanguagePage(), MainGroup);
     for (int key = 1; key <= 35; ++key)
         EXPECT_EQ(store.GetTxt(QString::number(key)), "") << "key " << key;
@@ -128,11 +128,11 @@ TEST(LanguageStore, LanguageWithoutTablesAnswersEveryKeyEmpty) {
 TEST(LanguageStore, OrdinalsOutsideTheEnumerationsGiveAnEmptyPage) {
     TLanguage store;
     store.SetLanguageType(static_cast<TLanguageType>(200));
-    store.NewPageText(MainGroup);
+    store.LoadPage(MainGroup);
     EXPECT_EQ(store.GetTxt("1"), "");
 
     store.SetLanguageType(ENGLISH);
-    store.NewPageText(static_cast<TLanguagePageType>(77));
+    store.LoadPage(static_cast<TLanguagePageType>(77));
     EXPECT_EQ(store.GetLastLanguagePage(), static_cast<TLanguagePageType>(77));
     EXPECT_EQ(store.GetTxt("1"), "");
 }

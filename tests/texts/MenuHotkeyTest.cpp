@@ -58,7 +58,7 @@ protected:
     void ApplyMainGroup(TLanguageType Language) {
         TLanguage store;
         store.SetLanguageType(Language);
-        store.NewPageText(MainGroup);
+        store.LoadPage(MainGroup);
         SetCaption(TopLevel, 0, store.GetTxt("1"));
         SetCaption(FileMenu, 0, store.GetTxt("2"));
         SetCaption(FileMenu, 1, store.GetTxt("3"));

@@ -42,7 +42,7 @@ QStringList TableOf(TLanguageType Language, TLanguagePageType Page) {
 QString TextOf(TLanguageType Language, TLanguagePageType Page, const QString& Key) {
     TLanguage store;
     store.SetLanguageType(Language);
-    store.NewPageText(Page);
+    store.LoadPage(Page);
     return store.GetTxt(Key);
 }
 

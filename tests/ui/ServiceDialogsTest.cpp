@@ -104,7 +104,7 @@ TEST_F(ServiceDialogs, PasswordDialogHidesWhatIsTypedAndStartsEmptyEachTime) {
     EXPECT_TRUE(dialog.OkButton->isDefault());
     dialog.PasswordEntry->setText("left from before");
     dialog.show();
-    EXPECT_EQ(dialog.GetPW(), "");
+    EXPECT_EQ(dialog.TypedPassword(), "");
     dialog.hide();
 }
 

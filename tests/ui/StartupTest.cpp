@@ -149,9 +149,7 @@ public:
     explicit RecordingSelectionHooks(QStringList& Log) : Log(Log) {}
     void StoreInputs() override { Log.append("store"); }
     void RestoreInputs() override { Log.append("restore"); }
-    void ClearOnNewCoolerType(bool ClearAll) override {
-        Log.append(ClearAll ? "clear all" : "clear");
-    }
+    void ClearResults(bool ClearAll) override { Log.append(ClearAll ? "clear all" : "clear"); }
     void LoadFixedTempMode() override { Log.append("load mode"); }
     void TakeRequiredCooling(const QString& Text, int HeatUnit) override {
         Log.append(QStringLiteral("take %1 in %2").arg(Text).arg(HeatUnit));

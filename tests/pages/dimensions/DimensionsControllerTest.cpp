@@ -133,7 +133,7 @@ TEST_F(DimensionsPageTest, RefreshWithoutAllChangesNothing) {
     Controller.ShowDimensionSeries(DcMotorSeries);
     const auto before = View.Lines;
     View.SetModelIndex(5);
-    Controller.RefreshScreenData(5, false);
+    Controller.ShowModelData(5, false);
     EXPECT_EQ(View.Lines, before);
 }
 

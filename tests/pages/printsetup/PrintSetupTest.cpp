@@ -27,7 +27,7 @@ class PrintSetup : public ::testing::Test {
 protected:
     PrintSetup() {
         Store.SetLanguageType(ENGLISH);
-        Store.NewPageText(Page_1);
+        Store.LoadPage(Page_1);
         Dialog.OnShowModal = [this] { return Answer ? Answer() : true; };
     }
 
@@ -205,7 +205,7 @@ class PrintCommandRestores : public PrintSetup,
 TEST_P(PrintCommandRestores, TheWindowsLanguageAndPageInEveryCase) {
     const RestoreCase& c = GetParam();
     Store.SetLanguageType(GERMAN);
-    Store.NewPageText(Page_3);
+    Store.LoadPage(Page_3);
     Stored.Language = SPANISH;
     Answer = [&] { return c.Ok; };
     const auto print = [&] {

@@ -54,10 +54,10 @@ TEST_F(SelectionPage, GridNamesItsColumnsLikeThePanel) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
     Controller.CalculateNewCooler();
     EXPECT_EQ(View.GridRows[0],
-              (TSampleRow{{"Cooler type ", "Sp. heat dissipation", "Inlet oil temperature",
-                           "LpA, 1 m", "Oil pressure drop"},
-                          false}));
-    const TSampleRow& first = View.GridRows[1];
+              (TCandidateRow{{"Cooler type ", "Sp. heat dissipation", "Inlet oil temperature",
+                              "LpA, 1 m", "Oil pressure drop"},
+                             false}));
+    const TCandidateRow& first = View.GridRows[1];
     EXPECT_EQ(first.Cells[1], Value(L::HeatLoad).mid(1)); // without the leading blank
     EXPECT_EQ(first.Cells[3], Value(L::NoiseLevel));
     EXPECT_EQ(first.Cells[4], Value(L::OilPressure));
@@ -103,7 +103,7 @@ TEST_F(SelectionPage, TheGridsTableModelListsTheCandidatesUnderTheirHeader) {
 TEST_F(SelectionPage, PickingAnUndersizedCandidateCalculatesItAndKeepsTheGrid) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
     Controller.CalculateNewCooler();
-    const QList<TSampleRow> grid = View.GridRows;
+    const QList<TCandidateRow> grid = View.GridRows;
     ASSERT_TRUE(grid[3].Undersized);
 
     EXPECT_TRUE(Controller.PickCandidateRow(3));

@@ -117,7 +117,7 @@ TEST_F(SelectionPage, InputChangesVoidTheResults) {
 
 TEST_F(SelectionPage, ClearAllEmptiesTheOperatingPoint) {
     TypeOperatingPoint(40, 60, 20, 500, 25);
-    Controller.ClearOnNewCoolerType(true);
+    Controller.ClearResults(true);
     for (E entry : SelectionEntries)
         EXPECT_EQ(Entry(entry), "0");
     const OperatingPoint& point = Controller.EnteredPoint();

@@ -20,7 +20,7 @@ int32_t Stored(const TStoredValues& settings, const QString& key, const QString&
 // What the page shows of a sizing: the result panel, the grid and the picked row.
 struct TShownResults {
     QStringList Values;
-    QList<TSampleRow> Grid;
+    QList<TCandidateRow> Grid;
     int PickedRow;
     bool Printing;
 
@@ -38,8 +38,8 @@ protected:
         QStringList values;
         for (int line = 0; line < ResultLineCount; ++line)
             values.append(View.ResultValue(static_cast<L>(line)));
-        return {values, View.GridShown ? View.GridRows : QList<TSampleRow>{}, View.SelectedGridRow,
-                Controller.PrintingEnabled()};
+        return {values, View.GridShown ? View.GridRows : QList<TCandidateRow>{},
+                View.SelectedGridRow, Controller.PrintingEnabled()};
     }
 };
 
@@ -250,7 +250,7 @@ TEST_F(SelectionPageChange, ChangedMarginsSizeAgainAndKeepThePickedCandidate) {
     const TShownResults after = Results();
 
     // The same as sizing again under the new margins and picking that candidate.
-    Controller.ClearOnNewCoolerType(false);
+    Controller.ClearResults(false);
     Controller.CalculateNewCooler();
     Controller.PickCandidateRow(2);
     EXPECT_EQ(after, Results());
@@ -313,7 +313,8 @@ TEST(SelectionModelList, FollowsTheStoredPositionWithinTheSeries) {
         EXPECT_EQ(view.ListIndex(TSelectionList::Model), c.Picked) << c.Stored;
         EXPECT_EQ(view.Dimensions.last(), c.Series);
         EXPECT_EQ(controller.SeriesSized(), c.Series);
-        EXPECT_EQ(controller.ShadowList().size(), view.ListItems(TSelectionList::Model).size());
+        EXPECT_EQ(controller.ListedCatalogueNames().size(),
+                  view.ListItems(TSelectionList::Model).size());
     }
     EXPECT_EQ(view.DisclaimerText, "Subject to technical alterations.");
     EXPECT_FALSE(view.PrintEnabled);

@@ -107,7 +107,7 @@ QStringList SelectionPage::GridModels() const {
 }
 
 ModelRecord SelectionPage::FixtureRecord(TCoolerType series, int position) const {
-    return ReadModelRecord(TCatalogueNames().SectionName(Controller.ShadowList()[position], series),
-                           QStringLiteral(AIRCOOLER_TEST_DATA_DIR "/"),
-                           TCatalogueNames().CatalogueFileName(series));
+    return ReadModelRecord(
+        TCatalogueNames().SectionName(Controller.ListedCatalogueNames()[position], series),
+        QStringLiteral(AIRCOOLER_TEST_DATA_DIR "/"), TCatalogueNames().CatalogueFileName(series));
 }
