@@ -12,6 +12,7 @@
 #include "ui/MenuCaptions.h"
 #include "ui/SelectionPage.h"
 #include "ui/UnitEntry.h"
+#include "units/Units.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -99,7 +100,8 @@ void ApplySelectionPageTexts(TMainWindow& W, TLanguage& L) {
     s.MotorCapacityCaptionLabel->setText(s.HydraulicMotorSeriesButton->isChecked()
                                              ? texts.PowerCapacityCaption.str()
                                              : texts.MotorCapacityCaption.str());
-    s.NoiseLevelCaption->setText(L.GetTxt(NoiseCaptionKey(s.Input(E::Altitude)->UnitIndex() != 0)));
+    s.NoiseLevelCaption->setText(
+        L.GetTxt(NoiseCaptionKey(s.Input(E::Altitude)->UnitIndex() != Ord(TLength::m))));
     texts.ProtectionStandardCaption = L.GetTxt(ProtectionStd);
     s.CalculateSelectedButton->setText(L.GetTxt(CalcSelected));
     s.CalculateNewButton->setText(L.GetTxt(CalcNew));

@@ -49,7 +49,7 @@ QFont Smaller(QFont font) {
 // The operating point's values as the page writes them, which the diagram's title gives beside
 // the point's own marker.
 QString OperatingPointText(const TSelectionDiagram& diagram, const TDiagramPoint& point) {
-    const int decimals = TUnitConv::GetNoOfDeciSer1(static_cast<float>(point.Flow));
+    const int decimals = TUnitConv::DecimalsFor3Digits(static_cast<float>(point.Flow));
     return FormatFixed(point.Flow, 10, decimals) + QLatin1Char(' ') +
            FlowUnitLabels().value(diagram.FlowUnit) + QStringLiteral(", ") +
            SpecificDissipationText(point.SpecificDissipation, diagram.HeatUnit).trimmed();
@@ -149,8 +149,8 @@ private:
 
     // A point in the units shown: the specific dissipation as the results give it.
     QPointF Shown(const TDiagramPoint& point) {
-        const QPointF shown(
-            point.Flow, TUnitConv::SpecHeatFromkWPerK(point.SpecificDissipation, Diagram.HeatUnit));
+        const QPointF shown(point.Flow, TUnitConv::SpecificDissipationFromkWPerK(
+                                            point.SpecificDissipation, Diagram.HeatUnit));
         LargestFlow = std::max(LargestFlow, shown.x());
         LargestDissipation = std::max(LargestDissipation, shown.y());
         return shown;

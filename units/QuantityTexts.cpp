@@ -20,7 +20,7 @@ struct TPressureLimits {
     const char* Above1400kPa;
     const char* Below5kPa;
 };
-constexpr TPressureLimits PressureLimitText[3] = {
+constexpr TPressureLimits PressureLimitText[LastPressureUnit + 1] = {
     {"> 14", "< 0.05"}, {"> 1400", "< 5"}, {"> 200", "< 0.7"}};
 
 constexpr double CubicFoot = 0.028316846592; // m3
@@ -44,26 +44,28 @@ QString Joined(std::initializer_list<QStringView> Parts) {
 QString TemperatureText(float Temperature, int TempUnit) {
     int decimals = 0;
     const float value = TUnitConv::TempFromC(decimals, Temperature, TempUnit);
-    return Joined({FormatFixed(value, Precision, 0), u" ", TempUnit == 0 ? u"°C" : u"°F"});
+    return Joined(
+        {FormatFixed(value, Precision, 0), u" ", TempUnit == Ord(TTemperature::C) ? u"°C" : u"°F"});
 }
 
 QString SpecificDissipationText(double SpecificDissipation, int HeatUnit) {
     const int decimals = HeatUnit == Ord(THeatFlow::BTU_hr) ? 0 : 2;
-    const QString number = FormatFixed(TUnitConv::SpecHeatFromkWPerK(SpecificDissipation, HeatUnit),
-                                       Precision, decimals);
+    const QString number =
+        FormatFixed(TUnitConv::SpecificDissipationFromkWPerK(SpecificDissipation, HeatUnit),
+                    Precision, decimals);
     return Joined({u" ", number, u" ", SpecificHeatUnitLabel(HeatUnit)});
 }
 
 QString HeatText(double Heat, int HeatUnit) {
     int decimals = 0;
-    const float value = TUnitConv::HeatDissiFromkW(decimals, static_cast<float>(Heat), HeatUnit);
-    const int unit = TableIndex(HeatUnit, static_cast<int>(HeatDissiUnitStr.size()));
-    return Joined({u" ", FormatFixed(value, Precision, HeatDissiUnitDeci[unit]), u" ",
-                   HeatDissiUnitStr[unit]});
+    const float value = TUnitConv::HeatFromkW(decimals, static_cast<float>(Heat), HeatUnit);
+    const int unit = TableIndex(HeatUnit, static_cast<int>(HeatUnitTexts.size()));
+    return Joined(
+        {u" ", FormatFixed(value, Precision, HeatUnitDecimals[unit]), u" ", HeatUnitTexts[unit]});
 }
 
 QString PressureDropText(double DropkPa, int PressureUnit) {
-    const int unit = TableIndex(PressureUnit, static_cast<int>(PressureUnitStr.size()));
+    const int unit = TableIndex(PressureUnit, static_cast<int>(PressureUnitTexts.size()));
     QString number;
     if (DropkPa > 1400) {
         number = QString::fromLatin1(PressureLimitText[unit].Above1400kPa);
@@ -78,7 +80,7 @@ QString PressureDropText(double DropkPa, int PressureUnit) {
                                            : 0;
         number = FormatFixed(value, Precision, decimals);
     }
-    return Joined({number, u" ", PressureUnitStr[unit]});
+    return Joined({number, u" ", PressureUnitTexts[unit]});
 }
 
 QString AirFlowText(float AirFlow, int FlowUnit) {
@@ -89,20 +91,20 @@ QString AirFlowText(float AirFlow, int FlowUnit) {
 }
 
 QString MotorPowerText(float Power, int HeatUnit) {
-    static const QString unitText[5] = {QStringLiteral(" W"), QStringLiteral(" kW"),
-                                        QStringLiteral(" kcal/h"), QStringLiteral(" BTU/h"),
-                                        QStringLiteral(" HP")};
-    const int unit = TableIndex(HeatUnit, 5);
+    static const QString unitText[LastHeatUnit + 1] = {
+        QStringLiteral(" W"), QStringLiteral(" kW"), QStringLiteral(" kcal/h"),
+        QStringLiteral(" BTU/h"), QStringLiteral(" HP")};
+    const int unit = TableIndex(HeatUnit, LastHeatUnit + 1);
     int decimals = 0;
-    const float value = TUnitConv::HeatDissiFromkW(decimals, Power, unit);
-    return (FormatFixed(value, Precision, TUnitConv::GetNoOfDeciSer5(value)) + unitText[unit])
+    const float value = TUnitConv::HeatFromkW(decimals, Power, unit);
+    return (FormatFixed(value, Precision, TUnitConv::DecimalsFor2Digits(value)) + unitText[unit])
         .left(MaxText);
 }
 
 QString WeightText(float Weight, int WeightUnit) {
     if (WeightUnit == Ord(TWeight::lb)) {
         int decimals = 0;
-        const float pounds = TUnitConv::WeightFromKilo(decimals, Weight, WeightUnit);
+        const float pounds = TUnitConv::WeightFromKg(decimals, Weight, WeightUnit);
         return FormatFixed(pounds, Precision, decimals) + QStringLiteral(" lb");
     }
     return FormatFixed(Weight, Precision, 0) + QStringLiteral(" kg");

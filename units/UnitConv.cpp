@@ -8,8 +8,8 @@
 #include <cmath>
 #include <limits>
 
-const std::array<int, 5> HeatDissiUnitDeci = {0, 1, 0, 0, 1};
-const std::array<double, 3> PressureFromkPa = {0.01, 1, 0.14503774};
+const std::array<int, LastHeatUnit + 1> HeatUnitDecimals = {0, 1, 0, 0, 1};
+const std::array<double, LastPressureUnit + 1> PressureFromkPa = {0.01, 1, 0.14503774};
 
 namespace {
 
@@ -17,20 +17,20 @@ using Extended = long double;
 
 // The To-base rule of each quantity: value in the given unit -> base unit.
 Extended TempToBase(Extended v, int unit) {
-    return unit == 0 ? v : (v - 32) / 1.8L;
+    return unit == Ord(TTemperature::C) ? v : (v - 32) / 1.8L;
 }
 
 Extended FlowToBase(Extended v, int unit) {
     switch (unit) {
-    case 0: // m3/h
+    case Ord(TFlow::m3_h):
         return v * 50 / 3;
-    case 1: // l/min
+    case Ord(TFlow::l_min):
         return v;
-    case 2: // kg/s of oil at 0.89 kg/l
+    case Ord(TFlow::kg_sec): // of oil at 0.89 kg/l
         return v * 60 / 0.89L;
-    case 3: // ft3/h
+    case Ord(TFlow::ft3_hr):
         return v * 0.472L;
-    case 4: // US gpm
+    case Ord(TFlow::USgal_min):
         return v * 3.785L;
     default: // lb/h: a mass flow like kg/s, so the same oil density turns it into a volume
         return v * 0.45359237L / 60 / 0.89L;
@@ -39,56 +39,56 @@ Extended FlowToBase(Extended v, int unit) {
 
 Extended HeatToBase(Extended v, int unit) {
     switch (unit) {
-    case 0:
+    case Ord(THeatFlow::W):
         return v / 1000;
-    case 1:
+    case Ord(THeatFlow::kW):
         return v;
-    case 2:
+    case Ord(THeatFlow::kcal_hr):
         return v / 860.4L;
-    case 3:
+    case Ord(THeatFlow::BTU_hr):
         return v / 3412;
-    default:
+    default: // HP
         return v / 1.341L;
     }
 }
 
 // 4.16 rather than 4.1868: the factor the catalogue figures were prepared with.
 Extended CapacityToBase(Extended v, int unit) {
-    return unit == 0 ? v : v * 4.16L;
+    return unit == Ord(THeatCapacity::KJ_Kg_K) ? v : v * 4.16L;
 }
 
 Extended LengthToBase(Extended v, int unit) {
-    return unit == 0 ? v : v * 0.3048L;
+    return unit == Ord(TLength::m) ? v : v * 0.3048L;
 }
 
 Extended VolumeToBase(Extended v, int unit) {
     switch (unit) {
-    case 0:
+    case Ord(TVolume::liter):
         return v;
-    case 1:
+    case Ord(TVolume::m3):
         return v * 1000;
-    case 2:
+    case Ord(TVolume::quarts):
         return v / 1.057L;
-    case 3:
+    case Ord(TVolume::in3):
         return v / 61.02L;
-    default:
+    default: // US gallon
         return v / 0.2642L;
     }
 }
 
 Extended DensityToBase(Extended v, int unit) {
     switch (unit) {
-    case 0:
+    case Ord(TDensity::kg_dm3):
         return v;
-    case 1:
+    case Ord(TDensity::lb_ft3):
         return v / 62.43L;
-    default:
+    default: // lb/in3
         return v / 0.03613L;
     }
 }
 
 Extended WeightToBase(Extended v, int unit) {
-    return unit == 1 ? v / 2.204623L : v;
+    return unit == Ord(TWeight::lb) ? v / 2.204623L : v;
 }
 
 // The From-base conversion divides by the single-precision To-base factor of the unit, so
@@ -127,125 +127,116 @@ int DecimalScheme(float v) {
 
 } // namespace
 
-int TUnitConv::GetNoOfDeciSer1(float Float) {
-    return DecimalScheme<3, 3, 3, 3, 2, 1, 0>(Float);
+int TUnitConv::DecimalsFor3Digits(float Value) {
+    return DecimalScheme<3, 3, 3, 3, 2, 1, 0>(Value);
 }
-int TUnitConv::GetNoOfDeciSer2(float Float) {
-    return DecimalScheme<4, 3, 2, 1, 0, 0, 0>(Float);
+int TUnitConv::DecimalsFor1Digit(float Value) {
+    return DecimalScheme<4, 3, 2, 1, 0, 0, 0>(Value);
 }
-int TUnitConv::GetNoOfDeciSer4(float Float) {
-    return DecimalScheme<2, 2, 2, 2, 2, 1, 0>(Float);
+int TUnitConv::DecimalsFor3DigitsMax2(float Value) {
+    return DecimalScheme<2, 2, 2, 2, 2, 1, 0>(Value);
 }
-int TUnitConv::GetNoOfDeciSer5(float Float) {
-    return DecimalScheme<5, 4, 3, 2, 1, 0, 0>(Float);
-}
-
-float TUnitConv::TempToC(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(TempToBase(Value, UnitIndex), GetNoOfDeciSer2, NoOfDeci);
+int TUnitConv::DecimalsFor2Digits(float Value) {
+    return DecimalScheme<5, 4, 3, 2, 1, 0, 0>(Value);
 }
 
-float TUnitConv::TempFromC(int& NoOfDeci, float Value, int UnitIndex) {
+float TUnitConv::TempToC(int& Decimals, float Value, int UnitIndex) {
+    return Converted(TempToBase(Value, UnitIndex), DecimalsFor1Digit, Decimals);
+}
+
+float TUnitConv::TempFromC(int& Decimals, float Value, int UnitIndex) {
     const Extended v = Value;
-    return Converted(UnitIndex == 0 ? v : v * 1.8L + 32, GetNoOfDeciSer2, NoOfDeci);
+    return Converted(UnitIndex == Ord(TTemperature::C) ? v : v * 1.8L + 32, DecimalsFor1Digit,
+                     Decimals);
 }
 
-float TUnitConv::FlowToLiterPerMin(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(FlowToBase(Value, UnitIndex), GetNoOfDeciSer5, NoOfDeci);
+float TUnitConv::FlowToLitresPerMin(int& Decimals, float Value, int UnitIndex) {
+    return Converted(FlowToBase(Value, UnitIndex), DecimalsFor2Digits, Decimals);
 }
 
-float TUnitConv::FlowFromLiterPerMin(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(FromBase(FlowToBase, Value, UnitIndex), GetNoOfDeciSer1, NoOfDeci);
+float TUnitConv::FlowFromLitresPerMin(int& Decimals, float Value, int UnitIndex) {
+    return Converted(FromBase(FlowToBase, Value, UnitIndex), DecimalsFor3Digits, Decimals);
 }
 
-float TUnitConv::HeatDissiTokW(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(HeatToBase(Value, UnitIndex), GetNoOfDeciSer4, NoOfDeci);
+float TUnitConv::HeatTokW(int& Decimals, float Value, int UnitIndex) {
+    return Converted(HeatToBase(Value, UnitIndex), DecimalsFor3DigitsMax2, Decimals);
 }
 
-float TUnitConv::HeatDissiFromkW(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(FromBase(HeatToBase, Value, UnitIndex), GetNoOfDeciSer4, NoOfDeci);
+float TUnitConv::HeatFromkW(int& Decimals, float Value, int UnitIndex) {
+    return Converted(FromBase(HeatToBase, Value, UnitIndex), DecimalsFor3DigitsMax2, Decimals);
 }
 
-float TUnitConv::CapacitivityHeatToKJKgK(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(CapacityToBase(Value, UnitIndex), GetNoOfDeciSer4, NoOfDeci);
+float TUnitConv::HeatCapacityToKJKgK(int& Decimals, float Value, int UnitIndex) {
+    return Converted(CapacityToBase(Value, UnitIndex), DecimalsFor3DigitsMax2, Decimals);
 }
 
-float TUnitConv::CapacitivityHeatFromKJKgK(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(FromBase(CapacityToBase, Value, UnitIndex), GetNoOfDeciSer4, NoOfDeci);
+float TUnitConv::HeatCapacityFromKJKgK(int& Decimals, float Value, int UnitIndex) {
+    return Converted(FromBase(CapacityToBase, Value, UnitIndex), DecimalsFor3DigitsMax2, Decimals);
 }
 
-float TUnitConv::LengthTom(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(LengthToBase(Value, UnitIndex), GetNoOfDeciSer5, NoOfDeci);
+float TUnitConv::LengthToMetres(int& Decimals, float Value, int UnitIndex) {
+    return Converted(LengthToBase(Value, UnitIndex), DecimalsFor2Digits, Decimals);
 }
 
-float TUnitConv::LengthFromm(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(FromBase(LengthToBase, Value, UnitIndex), GetNoOfDeciSer1, NoOfDeci);
+float TUnitConv::LengthFromMetres(int& Decimals, float Value, int UnitIndex) {
+    return Converted(FromBase(LengthToBase, Value, UnitIndex), DecimalsFor3Digits, Decimals);
 }
 
-float TUnitConv::VolumeToliter(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(VolumeToBase(Value, UnitIndex), GetNoOfDeciSer5, NoOfDeci);
+float TUnitConv::VolumeToLitres(int& Decimals, float Value, int UnitIndex) {
+    return Converted(VolumeToBase(Value, UnitIndex), DecimalsFor2Digits, Decimals);
 }
 
-float TUnitConv::VolumeFromliter(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(FromBase(VolumeToBase, Value, UnitIndex), GetNoOfDeciSer5, NoOfDeci);
+float TUnitConv::VolumeFromLitres(int& Decimals, float Value, int UnitIndex) {
+    return Converted(FromBase(VolumeToBase, Value, UnitIndex), DecimalsFor2Digits, Decimals);
 }
 
-float TUnitConv::DensityTokg_dm3(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(DensityToBase(Value, UnitIndex), GetNoOfDeciSer1, NoOfDeci);
+float TUnitConv::DensityToKgPerDm3(int& Decimals, float Value, int UnitIndex) {
+    return Converted(DensityToBase(Value, UnitIndex), DecimalsFor3Digits, Decimals);
 }
 
-float TUnitConv::DensityFromkg_dm3(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(FromBase(DensityToBase, Value, UnitIndex), GetNoOfDeciSer1, NoOfDeci);
+float TUnitConv::DensityFromKgPerDm3(int& Decimals, float Value, int UnitIndex) {
+    return Converted(FromBase(DensityToBase, Value, UnitIndex), DecimalsFor3Digits, Decimals);
 }
 
-float TUnitConv::WeightToKilo(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(WeightToBase(Value, UnitIndex), GetNoOfDeciSer5, NoOfDeci);
+float TUnitConv::WeightToKg(int& Decimals, float Value, int UnitIndex) {
+    return Converted(WeightToBase(Value, UnitIndex), DecimalsFor2Digits, Decimals);
 }
 
-float TUnitConv::WeightFromKilo(int& NoOfDeci, float Value, int UnitIndex) {
-    return Converted(FromBase(WeightToBase, Value, UnitIndex), GetNoOfDeciSer5, NoOfDeci);
+float TUnitConv::WeightFromKg(int& Decimals, float Value, int UnitIndex) {
+    return Converted(FromBase(WeightToBase, Value, UnitIndex), DecimalsFor2Digits, Decimals);
 }
 
-double TUnitConv::SpecHeat_kW_C_To_BTU_hr_F(double FloatIn) {
+double TUnitConv::SpecificDissipationInBTU_hr_F(double KWPerK) {
     int decimals = 0;
-    return HeatDissiFromkW(decimals, static_cast<float>(FloatIn), Ord(THeatFlow::BTU_hr)) / 1.8;
+    return HeatFromkW(decimals, static_cast<float>(KWPerK), Ord(THeatFlow::BTU_hr)) / 1.8;
 }
 
-double TUnitConv::SpecHeat_kW_C_To_HP_F(double FloatIn) {
+double TUnitConv::SpecificDissipationInHP_F(double KWPerK) {
     int decimals = 0;
-    return HeatDissiFromkW(decimals, static_cast<float>(FloatIn), Ord(THeatFlow::HP)) / 1.8;
+    return HeatFromkW(decimals, static_cast<float>(KWPerK), Ord(THeatFlow::HP)) / 1.8;
 }
 
-double TUnitConv::SpecHeatFromkWPerK(double Value, int HeatUnitIndex) {
+double TUnitConv::SpecificDissipationFromkWPerK(double KWPerK, int HeatUnitIndex) {
     switch (HeatUnitIndex) {
     case Ord(THeatFlow::BTU_hr):
-        return SpecHeat_kW_C_To_BTU_hr_F(Value);
+        return SpecificDissipationInBTU_hr_F(KWPerK);
     case Ord(THeatFlow::HP):
-        return SpecHeat_kW_C_To_HP_F(Value);
+        return SpecificDissipationInHP_F(KWPerK);
     default:
-        return Value;
+        return KWPerK;
     }
 }
 
-void TUnitConv::ConvCTempToUnit(double& Value, QString& UnitStr, int MaxLength, int Unit) {
-    if (Unit != 0) {
-        Value = Value * 1.8 + 32;
-        UnitStr = QStringLiteral("°F").left(MaxLength);
-    } else {
-        UnitStr = QStringLiteral("°C").left(MaxLength);
-    }
-}
-
-bool TUnitConv::StringToFloat(float& FloatValue, const QString& ValueStr,
-                              const QString& CaptionStr) const {
+bool TUnitConv::StringToFloat(float& Value, const QString& Text, const QString& Caption) const {
     // Worded only when needed: nearly every entry reads, and a batch reads millions.
     const auto message = [&] {
         return LeftCodePoints(
-            CaptionStr + QStringLiteral(": ") + EchoedValue(ValueStr) + QStringLiteral(" ?"), 255);
+            Caption + QStringLiteral(": ") + EchoedValue(Text) + QStringLiteral(" ?"), 255);
     };
     // "68,200" under English settings may be 68200 as well as 68.2: a guess would size for a
     // heat a thousand times off, so the user chooses.
     if (const std::optional<TThousandsReadings> readings =
-            ThousandsReadings(ValueStr, Regional().GroupSeparator)) {
+            ThousandsReadings(Text, Regional().GroupSeparator)) {
         QString choice = ThousandsReadingsText;
         choice.replace(QStringLiteral("%1"), readings->Thousands)
             .replace(QStringLiteral("%2"), readings->Decimal);
@@ -254,22 +245,22 @@ bool TUnitConv::StringToFloat(float& FloatValue, const QString& ValueStr,
                                  : LeftCodePoints(message() + QLatin1Char(' ') + choice, 255));
         return false;
     }
-    const std::optional<double> value = ParseRegionalNumber(DecimalPointToComma(ValueStr));
+    const std::optional<double> number = ParseRegionalNumber(DecimalPointToComma(Text));
     // Beyond single precision the entry cannot be held: it is as unreadable as a typo.
-    if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) {
+    if (!number || std::fabs(*number) > std::numeric_limits<float>::max()) {
         MessageService.Error(message());
         return false;
     }
-    FloatValue = static_cast<float>(*value);
+    Value = static_cast<float>(*number);
     return true;
 }
 
-QString TUnitConv::DecimalPointToComma(const QString& ValueStr) {
-    return ::DecimalPointToComma(ValueStr);
+QString TUnitConv::DecimalPointToComma(const QString& Text) {
+    return ::DecimalPointToComma(Text);
 }
 
-int TUnitConv::GetNoOfDeciFromString(const QString& ValueStr) {
+int TUnitConv::DecimalsTyped(const QString& Text) {
     const qsizetype last =
-        std::max(ValueStr.lastIndexOf(QLatin1Char('.')), ValueStr.lastIndexOf(QLatin1Char(',')));
-    return last < 0 ? 0 : static_cast<int>(ValueStr.size() - last - 1);
+        std::max(Text.lastIndexOf(QLatin1Char('.')), Text.lastIndexOf(QLatin1Char(',')));
+    return last < 0 ? 0 : static_cast<int>(Text.size() - last - 1);
 }

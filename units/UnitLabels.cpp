@@ -8,7 +8,8 @@ const QStringList& TempUnitLabels() {
 }
 
 QString TemperatureDifferenceUnitLabel(int TempUnitIndex) {
-    return TempUnitIndex == 1 ? TempUnitLabels()[1] : QStringLiteral("K");
+    return TempUnitIndex == Ord(TTemperature::F) ? TempUnitLabels()[Ord(TTemperature::F)]
+                                                 : QStringLiteral("K");
 }
 
 const QStringList& FlowUnitLabels() {
@@ -18,7 +19,7 @@ const QStringList& FlowUnitLabels() {
     return labels;
 }
 
-const QStringList& HeatDissiUnitLabels() {
+const QStringList& HeatUnitLabels() {
     static const QStringList labels{QStringLiteral("W"), QStringLiteral("kW"),
                                     QStringLiteral("kcal/hr"), QStringLiteral("Btu/hr"),
                                     QStringLiteral("HP")};
@@ -65,11 +66,11 @@ const QStringList& TimeUnitLabels() {
     return labels;
 }
 
-const std::array<QString, 5> HeatDissiUnitStr = {QStringLiteral("W"), QStringLiteral("kW"),
-                                                 QStringLiteral("kcal_hr"),
-                                                 QStringLiteral("BTU/hr"), QStringLiteral("HP")};
-const std::array<QString, 3> PressureUnitStr = {QStringLiteral("bar"), QStringLiteral("kPa"),
-                                                QStringLiteral("psi")};
+const std::array<QString, LastHeatUnit + 1> HeatUnitTexts = {
+    QStringLiteral("W"), QStringLiteral("kW"), QStringLiteral("kcal_hr"), QStringLiteral("BTU/hr"),
+    QStringLiteral("HP")};
+const std::array<QString, LastPressureUnit + 1> PressureUnitTexts = {
+    QStringLiteral("bar"), QStringLiteral("kPa"), QStringLiteral("psi")};
 
 QString SpecificHeatUnitLabel(int HeatUnitIndex) {
     switch (HeatUnitIndex) {
@@ -138,7 +139,7 @@ std::optional<int> TypedUnitIndex(const QStringList& Labels, const QString& Type
 }
 
 std::optional<int> TypedHeatUnitIndex(const QString& Typed) {
-    if (const std::optional<int> index = TypedUnitIndex(HeatDissiUnitLabels(), Typed))
+    if (const std::optional<int> index = TypedUnitIndex(HeatUnitLabels(), Typed))
         return index;
     return TypedUnitIndex(HeatLoadUnitLabels(), Typed);
 }

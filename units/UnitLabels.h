@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "units/Units.h"
+
 #include <array>
 #include <optional>
 
@@ -11,7 +13,7 @@
 const QStringList& TempUnitLabels();
 const QStringList& FlowUnitLabels();
 // The heat units as the selection page lists them ("kcal/hr", "Btu/hr") ...
-const QStringList& HeatDissiUnitLabels();
+const QStringList& HeatUnitLabels();
 // ... and as the heat-load page's result list spells them ("kcal/h", "BTU/h").
 const QStringList& HeatLoadUnitLabels();
 const QStringList& HeatCapacityUnitLabels();
@@ -23,8 +25,8 @@ const QStringList& WeightUnitLabels();
 const QStringList& TimeUnitLabels();
 
 // Unit texts of the result formatters, by unit ordinal; these are not list items.
-extern const std::array<QString, 5> HeatDissiUnitStr;
-extern const std::array<QString, 3> PressureUnitStr;
+extern const std::array<QString, LastHeatUnit + 1> HeatUnitTexts;
+extern const std::array<QString, LastPressureUnit + 1> PressureUnitTexts;
 
 // The unit text of a temperature difference in the temperature unit `TempUnitIndex`: "K" beside
 // °C, "°F" beside °F.

@@ -14,6 +14,7 @@
 #include "settings/Edition.h"
 #include "texts/Language.h"
 #include "units/UnitLabels.h"
+#include "units/Units.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,7 +25,7 @@
 namespace {
 
 const QStringList SeriesNames{"VAM", "VDM", "VHM", "VCS"};
-constexpr int DefaultEnergyUnit = 1; // kW
+constexpr int DefaultEnergyUnit = Ord(THeatFlow::kW);
 
 struct TModelsRequest {
     TCoolerType Series = AcMotorSeries;
@@ -53,7 +54,7 @@ bool ParseModelsArguments(const QStringList& arguments, TModelsRequest& request,
         if (!unit) {
             error = QStringLiteral("Unknown energy unit \"%1\": use one of %2.")
                         .arg(EchoedValue(options.Values.value("--energy-unit")),
-                             HeatDissiUnitLabels().join(", "));
+                             HeatUnitLabels().join(", "));
             return false;
         }
         request.EnergyUnit = *unit;
@@ -195,6 +196,6 @@ QString ModelsUsage() {
             "A model whose data cannot be read, and a drawing or ordering key that is missing\n"
             "or empty, is named with what is wrong; the rest is still listed.\n"
             "\n")
-            .arg(HeatDissiUnitLabels().join(", "), LanguageNames().join(", "));
+            .arg(HeatUnitLabels().join(", "), LanguageNames().join(", "));
     return usage + ExitStatusHelp();
 }

@@ -11,15 +11,16 @@ std::optional<int> TQuantity::UnitIndex(const QString& label) const {
 const QList<TQuantity>& Quantities() {
     static const QList<TQuantity> quantities = {
         {"temperature", TempUnitLabels(), &TUnitConv::TempToC, &TUnitConv::TempFromC},
-        {"flow", FlowUnitLabels(), &TUnitConv::FlowToLiterPerMin, &TUnitConv::FlowFromLiterPerMin},
-        {"heat", HeatDissiUnitLabels(), &TUnitConv::HeatDissiTokW, &TUnitConv::HeatDissiFromkW},
-        {"capacity", HeatCapacityUnitLabels(), &TUnitConv::CapacitivityHeatToKJKgK,
-         &TUnitConv::CapacitivityHeatFromKJKgK},
-        {"length", LengthUnitLabels(), &TUnitConv::LengthTom, &TUnitConv::LengthFromm},
-        {"volume", VolumeUnitLabels(), &TUnitConv::VolumeToliter, &TUnitConv::VolumeFromliter},
-        {"density", DensityUnitLabels(), &TUnitConv::DensityTokg_dm3,
-         &TUnitConv::DensityFromkg_dm3},
-        {"weight", WeightUnitLabels(), &TUnitConv::WeightToKilo, &TUnitConv::WeightFromKilo},
+        {"flow", FlowUnitLabels(), &TUnitConv::FlowToLitresPerMin,
+         &TUnitConv::FlowFromLitresPerMin},
+        {"heat", HeatUnitLabels(), &TUnitConv::HeatTokW, &TUnitConv::HeatFromkW},
+        {"capacity", HeatCapacityUnitLabels(), &TUnitConv::HeatCapacityToKJKgK,
+         &TUnitConv::HeatCapacityFromKJKgK},
+        {"length", LengthUnitLabels(), &TUnitConv::LengthToMetres, &TUnitConv::LengthFromMetres},
+        {"volume", VolumeUnitLabels(), &TUnitConv::VolumeToLitres, &TUnitConv::VolumeFromLitres},
+        {"density", DensityUnitLabels(), &TUnitConv::DensityToKgPerDm3,
+         &TUnitConv::DensityFromKgPerDm3},
+        {"weight", WeightUnitLabels(), &TUnitConv::WeightToKg, &TUnitConv::WeightFromKg},
     };
     return quantities;
 }

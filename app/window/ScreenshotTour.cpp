@@ -86,7 +86,7 @@ private:
         page.AcMotorSeriesButton->click();
         Pick(page.OilList, page.OilList->findText(QStringLiteral("ISO VG 46")));
         TypeInto(page.Input(TSelectionEntry::OilFlow)->Edit(),
-                 TypedInShownUnit(&TUnitConv::FlowFromLiterPerMin, OilFlowLiterPerMin,
+                 TypedInShownUnit(&TUnitConv::FlowFromLitresPerMin, OilFlowLiterPerMin,
                                   page.Input(TSelectionEntry::OilFlow)->Units()));
         TypeInto(page.Input(TSelectionEntry::MaxTemp)->Edit(),
                  TypedInShownUnit(&TUnitConv::TempFromC, MaxOilTempC,
@@ -95,10 +95,10 @@ private:
                  TypedInShownUnit(&TUnitConv::TempFromC, AirTempC,
                                   page.Input(TSelectionEntry::AirTemp)->Units()));
         TypeInto(page.Input(TSelectionEntry::Altitude)->Edit(),
-                 TypedInShownUnit(&TUnitConv::LengthFromm, AltitudeM,
+                 TypedInShownUnit(&TUnitConv::LengthFromMetres, AltitudeM,
                                   page.Input(TSelectionEntry::Altitude)->Units()));
         TypeInto(page.Input(TSelectionEntry::HeatDiss)->Edit(),
-                 TypedInShownUnit(&TUnitConv::HeatDissiFromkW, RequiredCoolingkW,
+                 TypedInShownUnit(&TUnitConv::HeatFromkW, RequiredCoolingkW,
                                   page.Input(TSelectionEntry::HeatDiss)->Units()));
         page.CalculateNewButton->click();
         QApplication::processEvents();
@@ -127,7 +127,7 @@ private:
         ShowPage(HeatLoadPageIndex);
         THeatLoadPage& page = *Window.HeatLoadPage;
         TypeInto(page.Input(THeatLoadEntry::OilVolume)->Edit(),
-                 TypedInShownUnit(&TUnitConv::VolumeFromliter, TankLiter,
+                 TypedInShownUnit(&TUnitConv::VolumeFromLitres, TankLiter,
                                   page.Input(THeatLoadEntry::OilVolume)->Units()));
         TypeInto(page.Input(THeatLoadEntry::StartTemp)->Edit(),
                  TypedInShownUnit(&TUnitConv::TempFromC, FirstReadingC,

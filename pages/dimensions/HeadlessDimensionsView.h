@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/dimensions/DimensionsView.h"
+#include "units/Units.h"
 
 #include <QStringList>
 
@@ -43,8 +44,8 @@ public:
     bool CodeKeyVisible = true;
     bool MotorDataVisible = false;
 
-    QString OilGrade;   // as the selection page's list shows it; empty when none is picked
-    int EnergyUnit = 1; // kW
+    QString OilGrade; // as the selection page's list shows it; empty when none is picked
+    int EnergyUnit = Ord(THeatFlow::kW);
     TDimensionCaptions KeptCaptions;
     TEdition ProgramEdition = TEdition::European;
     QString CatalogueDirectory; // ends in a directory separator

@@ -83,8 +83,7 @@ bool THeatLoadController::OnEntryLeft(THeatLoadEntry Entry) {
     int decimals = 0;
     Values.*input.Field =
         input.ToBase ? Held(input.ToBase(decimals, value, View.ListIndex(Entry))) : value;
-    View.SetEntryText(
-        Entry, FormatFixed(value, HeatLoadPrecision, TUnitConv::GetNoOfDeciFromString(text)));
+    View.SetEntryText(Entry, FormatFixed(value, HeatLoadPrecision, TUnitConv::DecimalsTyped(text)));
     return true;
 }
 
@@ -100,7 +99,7 @@ void THeatLoadController::ShowInput(THeatLoadEntry Entry) {
     if (!input.FromBase) {
         // Minutes, with as many decimals as a temperature of that size.
         View.SetEntryText(Entry,
-                          FormatFixed(held, HeatLoadPrecision, TUnitConv::GetNoOfDeciSer2(held)));
+                          FormatFixed(held, HeatLoadPrecision, TUnitConv::DecimalsFor1Digit(held)));
         return;
     }
     int decimals = 0;
@@ -129,8 +128,7 @@ void THeatLoadController::CalculateHeatLoad() {
     LastCalculatedkW = kW;
     Values.UnitlResultHeatDissi = static_cast<uint8_t>(View.ListIndex(THeatLoadEntry::Result));
     int decimals = 0;
-    Values.DissiResult =
-        Held(TUnitConv::HeatDissiFromkW(decimals, kW, Values.UnitlResultHeatDissi));
+    Values.DissiResult = Held(TUnitConv::HeatFromkW(decimals, kW, Values.UnitlResultHeatDissi));
     ShowResult(decimals);
     HandOverCalculatedResult();
 }
@@ -151,10 +149,9 @@ void THeatLoadController::OnResultUnitPicked() {
     // still 5 W in W, and switching back and forth never drifts.
     int decimals = 0;
     const float kW =
-        Held(TUnitConv::HeatDissiTokW(decimals, Values.DissiResult, Values.UnitlResultHeatDissi));
+        Held(TUnitConv::HeatTokW(decimals, Values.DissiResult, Values.UnitlResultHeatDissi));
     Values.UnitlResultHeatDissi = static_cast<uint8_t>(View.ListIndex(THeatLoadEntry::Result));
-    Values.DissiResult =
-        Held(TUnitConv::HeatDissiFromkW(decimals, kW, Values.UnitlResultHeatDissi));
+    Values.DissiResult = Held(TUnitConv::HeatFromkW(decimals, kW, Values.UnitlResultHeatDissi));
     ShowResult(decimals);
     HandOverCalculatedResult();
 }

@@ -4,16 +4,16 @@
 
 const THeatLoadInput& InputOf(THeatLoadEntry Entry) {
     static const std::array<THeatLoadInput, HeatLoadInputs.size()> inputs{{
-        {&THeatLoadFields::OilVolume, &TUnitConv::VolumeToliter, &TUnitConv::VolumeFromliter,
-         "OilVolumeData", "OilVolumeCombo", 4},
-        {&THeatLoadFields::Density, &TUnitConv::DensityTokg_dm3, &TUnitConv::DensityFromkg_dm3,
-         "DensityData", "DensityCombo", 2},
-        {&THeatLoadFields::HeatCapacity, &TUnitConv::CapacitivityHeatToKJKgK,
-         &TUnitConv::CapacitivityHeatFromKJKgK, "HeatCapData", "HeatCapCombo", 1},
+        {&THeatLoadFields::OilVolume, &TUnitConv::VolumeToLitres, &TUnitConv::VolumeFromLitres,
+         "OilVolumeData", "OilVolumeCombo", LastVolumeUnit},
+        {&THeatLoadFields::Density, &TUnitConv::DensityToKgPerDm3, &TUnitConv::DensityFromKgPerDm3,
+         "DensityData", "DensityCombo", LastDensityUnit},
+        {&THeatLoadFields::HeatCapacity, &TUnitConv::HeatCapacityToKJKgK,
+         &TUnitConv::HeatCapacityFromKJKgK, "HeatCapData", "HeatCapCombo", LastHeatCapacityUnit},
         {&THeatLoadFields::StartTemp, &TUnitConv::TempToC, &TUnitConv::TempFromC, "StartTempData",
-         "StartTempCombo", 1},
+         "StartTempCombo", LastTemperatureUnit},
         {&THeatLoadFields::EndTemp, &TUnitConv::TempToC, &TUnitConv::TempFromC, "EndTempData",
-         "EndTempCombo", 1},
+         "EndTempCombo", LastTemperatureUnit},
         {&THeatLoadFields::TimeInterval, nullptr, nullptr, "TimeIntervalData", nullptr, 0},
     }};
     return inputs.at(static_cast<std::size_t>(Entry));

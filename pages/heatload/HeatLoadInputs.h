@@ -2,6 +2,7 @@
 
 #include "pages/heatload/HeatLoadController.h"
 #include "units/UnitConv.h"
+#include "units/Units.h"
 
 // How the page holds and converts each of its inputs, and where the page change keeps it.
 struct THeatLoadInput {
@@ -18,7 +19,6 @@ const THeatLoadInput& InputOf(THeatLoadEntry Entry);
 
 inline const QString Page2Key = QStringLiteral("\\Page2");
 inline const QString ResultUnitValue = QStringLiteral("ResultlCombo");
-constexpr int LastHeatUnit = 4;
 
 // Significant digits of every number the page writes into an entry.
 constexpr int HeatLoadPrecision = 8;

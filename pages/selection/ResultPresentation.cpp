@@ -4,15 +4,17 @@
 #include "units/NumericText.h"
 #include "units/QuantityTexts.h"
 #include "units/UnitLabels.h"
+#include "units/Units.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int USGpm = 4; // flow unit beside which pressures are given in psi
-constexpr int Bar = 0;
-constexpr int Psi = 2;
-constexpr int HP = 4;
+// The flow unit beside which pressures are given in psi.
+constexpr int USGpm = Ord(TFlow::USgal_min);
+constexpr int Bar = Ord(TPressure::bar);
+constexpr int Psi = Ord(TPressure::psi);
+constexpr int HP = Ord(THeatFlow::HP);
 
 void Set(PresentedResult& Shown, TResultLine Line, const QString& Text,
          TColor Background = clWhite) {
@@ -70,7 +72,7 @@ PresentedResult PresentRating(const Rating& Result, const ModelRecord& Model, TC
 }
 
 QString TemperatureDifferenceText(double DifferenceK, int TempUnit) {
-    const double shown = TempUnit == 1 ? DifferenceK * 1.8 : DifferenceK;
+    const double shown = TempUnit == Ord(TTemperature::F) ? DifferenceK * 1.8 : DifferenceK;
     return FormatFixed(std::ceil(shown - 1e-6), 10, 0) + QLatin1Char(' ') +
            TemperatureDifferenceUnitLabel(TempUnit);
 }

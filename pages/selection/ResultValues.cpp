@@ -2,15 +2,17 @@
 
 #include "units/UnitConv.h"
 #include "units/UnitLabels.h"
+#include "units/Units.h"
 
 #include <charconv>
 
 namespace {
 
-constexpr int USGpm = 4; // flow unit beside which pressures are given in psi and air in ft³/min
-constexpr int Bar = 0;
-constexpr int Psi = 2;
-constexpr int HP = 4;
+// The flow unit beside which pressures are given in psi and air in ft³/min.
+constexpr int USGpm = Ord(TFlow::USgal_min);
+constexpr int Bar = Ord(TPressure::bar);
+constexpr int Psi = Ord(TPressure::psi);
+constexpr int HP = Ord(THeatFlow::HP);
 constexpr double CubicFoot = 0.028316846592; // m3
 
 // A number held in single precision as the shortest decimal that reads back as it, so that
@@ -30,22 +32,21 @@ int ListIndex(int index, qsizetype size) {
 ResultValue TemperatureValue(double DegreesC, int Unit) {
     int decimals = 0;
     return {Shortest(TUnitConv::TempFromC(decimals, static_cast<float>(DegreesC), Unit)),
-            Unit == 0 ? QStringLiteral("°C") : QStringLiteral("°F")};
+            Unit == Ord(TTemperature::C) ? QStringLiteral("°C") : QStringLiteral("°F")};
 }
 
 // A heat or power, labelled as the text of its line labels it.
 template <typename Labels> ResultValue HeatValue(double KW, int Unit, const Labels& labels) {
     int decimals = 0;
     const int unit = ListIndex(Unit, static_cast<qsizetype>(labels.size()));
-    return {Shortest(TUnitConv::HeatDissiFromkW(decimals, static_cast<float>(KW), Unit)),
-            labels[unit]};
+    return {Shortest(TUnitConv::HeatFromkW(decimals, static_cast<float>(KW), Unit)), labels[unit]};
 }
 
 } // namespace
 
 ResultValue FlowValue(float FlowLiterPerMin, int FlowUnit) {
     int decimals = 0;
-    return {Shortest(TUnitConv::FlowFromLiterPerMin(decimals, FlowLiterPerMin, FlowUnit)),
+    return {Shortest(TUnitConv::FlowFromLitresPerMin(decimals, FlowLiterPerMin, FlowUnit)),
             FlowUnitLabels().value(ListIndex(FlowUnit, FlowUnitLabels().size()))};
 }
 
@@ -61,14 +62,14 @@ ResultValues ResultValuesOf(const Rating& Result, const ModelRecord& Model,
     set(TResultLine::OilInletTemp, TemperatureValue(Result.InletOilTemp, units.OilTemp));
     set(TResultLine::OilOutletTemp, TemperatureValue(Result.OutletOilTemp, units.OilTemp));
     set(TResultLine::AirOutletTemp, TemperatureValue(Result.OutletAirTemp, units.AirTemp));
-    set(TResultLine::HeatLoad,
-        Style.InletTempHeld
-            ? HeatValue(Result.Dissipation, units.Heat, HeatDissiUnitStr)
-            : ResultValue{TUnitConv::SpecHeatFromkWPerK(Result.SpecificDissipation, units.Heat),
-                          SpecificHeatUnitLabel(units.Heat)});
+    set(TResultLine::HeatLoad, Style.InletTempHeld
+                                   ? HeatValue(Result.Dissipation, units.Heat, HeatUnitTexts)
+                                   : ResultValue{TUnitConv::SpecificDissipationFromkWPerK(
+                                                     Result.SpecificDissipation, units.Heat),
+                                                 SpecificHeatUnitLabel(units.Heat)});
     const int pressure = units.Flow == USGpm ? Psi : Bar;
     set(TResultLine::OilPressure,
-        {Result.PressureDrop * PressureFromkPa[pressure], PressureUnitStr[pressure]});
+        {Result.PressureDrop * PressureFromkPa[pressure], PressureUnitTexts[pressure]});
     const double airFlow = static_cast<float>(Model[Catalogue::AirFlow]);
     set(TResultLine::AirFlow, units.Flow == USGpm
                                   ? ResultValue{airFlow * 60 / CubicFoot, QStringLiteral("ft³/min")}

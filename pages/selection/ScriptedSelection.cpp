@@ -8,6 +8,7 @@
 #include "pages/selection/SelectionPageItems.h"
 #include "units/NumericText.h"
 #include "units/UnitConv.h"
+#include "units/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,7 +114,7 @@ private:
         if (!std::isfinite(converted))
             converted = std::copysign(std::numeric_limits<float>::max(), converted);
         Point.*quantity.Field = converted;
-        Text(Entry) = FormatFixed(value, EntryPrecision, TUnitConv::GetNoOfDeciFromString(text));
+        Text(Entry) = FormatFixed(value, EntryPrecision, TUnitConv::DecimalsTyped(text));
     }
 
     // The flow entry rewritten in its unit from the value held.
@@ -129,7 +130,7 @@ private:
     void ShowOilFlow(float FlowLiterPerMin) {
         int decimals = 0;
         const float shown =
-            TUnitConv::FlowFromLiterPerMin(decimals, FlowLiterPerMin, Request.Units.Flow);
+            TUnitConv::FlowFromLitresPerMin(decimals, FlowLiterPerMin, Request.Units.Flow);
         Text(TSelectionEntry::OilFlow) = FormatFixed(shown, EntryPrecision, decimals);
     }
 
@@ -137,7 +138,7 @@ private:
         // The page starts with its first grade and metric units; a cooling system's pump flow
         // is filled in as soon as the series is picked, and again for the model picked.
         if (PumpFlow()) {
-            constexpr int startFlowUnit = 1; // l/min
+            constexpr int startFlowUnit = Ord(TFlow::l_min);
             Step([&] { FillInPumpFlow(0, 0, startFlowUnit); });
             ShowStoredFlow(Request.Units.Flow);
             if (Request.Model >= 0)
@@ -174,7 +175,7 @@ private:
             if (TUnitConv(silent).StringToFloat(flow, Text(TSelectionEntry::OilFlow).left(255),
                                                 QString())) {
                 int decimals = 0;
-                Point.OilFlow = TUnitConv::FlowToLiterPerMin(decimals, flow, Request.Units.Flow);
+                Point.OilFlow = TUnitConv::FlowToLitresPerMin(decimals, flow, Request.Units.Flow);
             }
         }
         const Rating rating = Rate(CurrentPoint(), model, oil);

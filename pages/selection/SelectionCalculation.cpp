@@ -60,7 +60,7 @@ void TSelectionController::ReadPumpFlowEntry() {
         return;
     int decimals = 0;
     Point.OilFlow =
-        TUnitConv::FlowToLiterPerMin(decimals, flow, View.ListIndex(TSelectionList::OilFlowUnit));
+        TUnitConv::FlowToLitresPerMin(decimals, flow, View.ListIndex(TSelectionList::OilFlowUnit));
 }
 
 void TSelectionController::ShowResults(const ShownModel& Model) {

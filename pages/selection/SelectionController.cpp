@@ -96,8 +96,7 @@ bool TSelectionController::ExitEntry(TSelectionEntry Entry) {
             Point.*quantity.Field = converted;
             if (Entry == TSelectionEntry::OilFlow && CurrentCoolerType != CoolingSystemSeries)
                 TypedOilFlow = converted;
-            WriteEntry(Entry,
-                       FormatFixed(value, EntryPrecision, TUnitConv::GetNoOfDeciFromString(text)));
+            WriteEntry(Entry, FormatFixed(value, EntryPrecision, TUnitConv::DecimalsTyped(text)));
             read = true;
             return;
         }
@@ -144,8 +143,8 @@ bool TSelectionController::CommitEntries() {
 
 void TSelectionController::ShowOilFlow(float FlowLiterPerMin) {
     int decimals = 0;
-    const float shown = TUnitConv::FlowFromLiterPerMin(decimals, FlowLiterPerMin,
-                                                       View.ListIndex(TSelectionList::OilFlowUnit));
+    const float shown = TUnitConv::FlowFromLitresPerMin(
+        decimals, FlowLiterPerMin, View.ListIndex(TSelectionList::OilFlowUnit));
     WriteEntry(TSelectionEntry::OilFlow, FormatFixed(shown, EntryPrecision, decimals));
 }
 

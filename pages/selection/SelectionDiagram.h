@@ -33,7 +33,7 @@ struct TDiagramCurve {
 struct TSelectionDiagram {
     int FlowUnit = 0; // position in the flow unit list
     // Position in the heat unit list, which sets the unit the results give a specific dissipation
-    // in (TUnitConv::SpecHeatFromkWPerK).
+    // in (TUnitConv::SpecificDissipationFromkWPerK).
     int HeatUnit = 0;
     QString FlowCaption; // the page's names of the two quantities
     QString DissipationCaption;

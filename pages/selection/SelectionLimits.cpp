@@ -45,23 +45,23 @@ QString MaxAirTempText(int TempUnit) {
 }
 
 QString MinAltitudeText(int LengthUnit) {
-    return LowerLimit(&TUnitConv::LengthFromm, MinAltitude, LengthUnit);
+    return LowerLimit(&TUnitConv::LengthFromMetres, MinAltitude, LengthUnit);
 }
 
 QString MaxAltitudeText(int LengthUnit) {
-    return UpperLimit(&TUnitConv::LengthFromm, MaxAltitude, LengthUnit);
+    return UpperLimit(&TUnitConv::LengthFromMetres, MaxAltitude, LengthUnit);
 }
 
 QString MinCoolingRequiredText(int HeatUnit) {
-    return LowerLimit(&TUnitConv::HeatDissiFromkW, MinCoolingRequired, HeatUnit);
+    return LowerLimit(&TUnitConv::HeatFromkW, MinCoolingRequired, HeatUnit);
 }
 
 QString MaxCoolingRequiredText(int HeatUnit) {
-    return UpperLimit(&TUnitConv::HeatDissiFromkW, MaxCoolingRequired, HeatUnit);
+    return UpperLimit(&TUnitConv::HeatFromkW, MaxCoolingRequired, HeatUnit);
 }
 
 QString FlowLimitText(float Flow, int FlowUnit) {
     int decimals = 0;
-    const float value = TUnitConv::FlowFromLiterPerMin(decimals, Flow, FlowUnit);
+    const float value = TUnitConv::FlowFromLitresPerMin(decimals, Flow, FlowUnit);
     return FormatFixed(value, Precision, decimals);
 }

@@ -5,6 +5,7 @@
 #include "pages/selection/SelectionEntries.h"
 #include "texts/Language.h"
 #include "units/NumericText.h"
+#include "units/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,13 +25,12 @@ struct TStoredEntry {
     const char* NumberValue;
 };
 constexpr std::array<TStoredEntry, 5> StoredEntries{{
-    {TSelectionEntry::OilFlow, "OilflowCombo", 5, "OilflowData"},
-    {TSelectionEntry::MaxTemp, "MaxTempCombo", 1, "MaxTempData"},
-    {TSelectionEntry::AirTemp, "AirTempCombo", 1, "AirTempData"},
-    {TSelectionEntry::Altitude, "AltitudeCombo", 1, "AltitudeData"},
-    {TSelectionEntry::HeatDiss, "HeatDissCombo", 4, "HeatDissData"},
+    {TSelectionEntry::OilFlow, "OilflowCombo", LastFlowUnit, "OilflowData"},
+    {TSelectionEntry::MaxTemp, "MaxTempCombo", LastTemperatureUnit, "MaxTempData"},
+    {TSelectionEntry::AirTemp, "AirTempCombo", LastTemperatureUnit, "AirTempData"},
+    {TSelectionEntry::Altitude, "AltitudeCombo", LastLengthUnit, "AltitudeData"},
+    {TSelectionEntry::HeatDiss, "HeatDissCombo", LastHeatUnit, "HeatDissData"},
 }};
-constexpr int LastHeatUnit = 4;
 
 // A number as the settings store keeps it: a point as decimal sign whatever the regional
 // settings, so that a change of them never makes a stored entry unreadable.
@@ -98,7 +98,7 @@ void TSelectionController::StoreEntry(TSelectionEntry Entry) {
     float value = 0;
     int decimals = 0;
     if (!pumpFlowShown && TUnitConv(silent).StringToFloat(value, text, QString())) {
-        decimals = TUnitConv::GetNoOfDeciFromString(text);
+        decimals = TUnitConv::DecimalsTyped(text);
     } else {
         const float base = pumpFlowShown ? TypedOilFlow : Point.*quantity.Field;
         value = quantity.FromBase(decimals, base, unit);
@@ -158,10 +158,9 @@ void TSelectionController::RestoreStoredEntry(TSelectionEntry Entry) {
     const double value = text.trimmed().toDouble(&read);
     TRecordingMessages silent;
     float checked = 0;
-    const QString shown =
-        read && std::isfinite(value)
-            ? FormatFixed(value, EntryPrecision, TUnitConv::GetNoOfDeciFromString(text))
-            : QString();
+    const QString shown = read && std::isfinite(value)
+                              ? FormatFixed(value, EntryPrecision, TUnitConv::DecimalsTyped(text))
+                              : QString();
     // A missing or damaged value leaves the entry at its start value.
     if (shown.isEmpty() || !TUnitConv(silent).StringToFloat(checked, shown, QString())) {
         ShowStoredValue(Entry);

@@ -23,5 +23,5 @@ const QStringList& UnitItems(TSelectionEntry Entry) {
     case TSelectionEntry::HeatDiss:
         break;
     }
-    return HeatDissiUnitLabels();
+    return HeatUnitLabels();
 }

@@ -9,6 +9,7 @@
 #include "pages/dimensions/DimensionsController.h"
 #include "pages/dimensions/DimensionsSettings.h"
 #include "pages/dimensions/HeadlessDimensionsView.h"
+#include "units/Units.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr TCoolerType AllSeries[] = {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries,
                                      CoolingSystemSeries};
-constexpr int HeatUnitCount = 5;
+constexpr int HeatUnitCount = LastHeatUnit + 1;
 
 void CheckShown(const THeadlessDimensionsView& view, const TRecordingMessages& messages) {
     bool anyLine = false;

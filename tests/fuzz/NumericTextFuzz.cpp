@@ -25,13 +25,13 @@ struct TConversionPair {
 
 constexpr TConversionPair Pairs[] = {
     {&TUnitConv::TempToC, &TUnitConv::TempFromC},
-    {&TUnitConv::FlowToLiterPerMin, &TUnitConv::FlowFromLiterPerMin},
-    {&TUnitConv::HeatDissiTokW, &TUnitConv::HeatDissiFromkW},
-    {&TUnitConv::CapacitivityHeatToKJKgK, &TUnitConv::CapacitivityHeatFromKJKgK},
-    {&TUnitConv::LengthTom, &TUnitConv::LengthFromm},
-    {&TUnitConv::VolumeToliter, &TUnitConv::VolumeFromliter},
-    {&TUnitConv::DensityTokg_dm3, &TUnitConv::DensityFromkg_dm3},
-    {&TUnitConv::WeightToKilo, &TUnitConv::WeightFromKilo},
+    {&TUnitConv::FlowToLitresPerMin, &TUnitConv::FlowFromLitresPerMin},
+    {&TUnitConv::HeatTokW, &TUnitConv::HeatFromkW},
+    {&TUnitConv::HeatCapacityToKJKgK, &TUnitConv::HeatCapacityFromKJKgK},
+    {&TUnitConv::LengthToMetres, &TUnitConv::LengthFromMetres},
+    {&TUnitConv::VolumeToLitres, &TUnitConv::VolumeFromLitres},
+    {&TUnitConv::DensityToKgPerDm3, &TUnitConv::DensityFromKgPerDm3},
+    {&TUnitConv::WeightToKg, &TUnitConv::WeightFromKg},
 };
 
 // Every written finite number reads back, whatever its size, precision or decimals.
@@ -64,7 +64,7 @@ void ReadTyped(const QString& typed) {
         return;
     }
     Require(std::isfinite(value), "a read entry is finite", typed);
-    Require(TUnitConv::GetNoOfDeciFromString(typed) >= 0, "typed decimals are counted");
+    Require(TUnitConv::DecimalsTyped(typed) >= 0, "typed decimals are counted");
 
     for (const TConversionPair& pair : Pairs) {
         // -1 is a list with nothing picked; 6 lies beyond every list.

@@ -25,7 +25,7 @@ struct TEditionDefaults {
 const TEditionDefaults Editions[] = {
     {true, "MachineSettings-US.ini", "\\Software\\Brenvik\\Brenvik Cooler US",
      Ord(TFlow::USgal_min), Ord(TTemperature::F), Ord(TLength::ft), Ord(THeatFlow::BTU_hr),
-     Ord(TVolume::gallon), Ord(TDensity::lb_ft3), Ord(THeatCapacity::BTU_lb_K)},
+     Ord(TVolume::gallon), Ord(TDensity::lb_ft3), Ord(THeatCapacity::BTU_lb_F)},
     {false, "MachineSettings-EU.ini", "\\Software\\Kylvane", Ord(TFlow::l_min),
      Ord(TTemperature::C), Ord(TLength::m), Ord(THeatFlow::kW), Ord(TVolume::liter),
      Ord(TDensity::kg_dm3), Ord(THeatCapacity::KJ_Kg_K)},

@@ -8,6 +8,7 @@
 #include "ui/SelectionPage.h"
 #include "ui/SelectionPageLogic.h"
 #include "ui/UnitEntry.h"
+#include "units/Units.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,7 +139,7 @@ TEST_F(SelectionRoundTrip, CalculatedCoolingIsTakenInItsUnitFromWhicheverPage) {
     Pick(heatLoad.Input(THeatLoadEntry::Density)->Units(), 0);
     Pick(heatLoad.Input(THeatLoadEntry::StartTemp)->Units(), 0);
     Pick(heatLoad.Input(THeatLoadEntry::EndTemp)->Units(), 0);
-    Pick(heatLoad.Input(THeatLoadEntry::Result)->Units(), 0); // W
+    Pick(heatLoad.Input(THeatLoadEntry::Result)->Units(), Ord(THeatFlow::W));
     Type(heatLoad.Input(THeatLoadEntry::OilVolume)->Edit(), "200");
     Type(heatLoad.Input(THeatLoadEntry::Density)->Edit(), "0.89");
     Type(heatLoad.Input(THeatLoadEntry::StartTemp)->Edit(), "20");

@@ -6,6 +6,7 @@
 #include "ui/SelectionPage.h"
 #include "ui/SelectionPageLogic.h"
 #include "ui/UnitEntry.h"
+#include "units/Units.h"
 
 #include <QApplication>
 #include <QChart>
@@ -284,8 +285,8 @@ TEST_F(SelectionView, DiagramAppearsBesideTheCandidatesAndFollowsThePicks) {
 
 TEST(SelectionDiagramPicture, RendersAtTheSizeAsked) {
     TSelectionDiagram diagram;
-    diagram.FlowUnit = 1;
-    diagram.HeatUnit = 1;
+    diagram.FlowUnit = Ord(TFlow::l_min);
+    diagram.HeatUnit = Ord(THeatFlow::kW);
     diagram.OperatingPoint = TDiagramPoint{50, 0.5};
     diagram.Curves = {{"A", true, {{10, 0.3}, {50, 0.6}, {90, 0.7}}}, {"B", false, {{40, 0.4}}}};
     const QImage picture = RenderSelectionDiagram(diagram, QSize(640, 400));

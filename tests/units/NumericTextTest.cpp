@@ -220,14 +220,14 @@ TEST(DataValueToFloat, ThrowsTheConversionErrorNamingTheText) {
     }
 }
 
-TEST(GetNoOfDeciFromString, CountsAfterTheLastSeparator) {
+TEST(DecimalsTyped, CountsAfterTheLastSeparator) {
     const struct {
         const char* Text;
         int Expected;
     } cases[] = {{"12.50", 2}, {"12", 0},    {"12.", 0}, {".5", 1},
                  {"1,5e3", 3}, {"1.2.3", 1}, {"", 0},    {"2,5 ", 2}};
     for (const auto& c : cases)
-        EXPECT_EQ(TUnitConv::GetNoOfDeciFromString(c.Text), c.Expected) << c.Text;
+        EXPECT_EQ(TUnitConv::DecimalsTyped(c.Text), c.Expected) << c.Text;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/pages/dimensions/DimensionsTestPage.h"
 
 #include "tests/support/DataFileEdits.h"
+#include "units/Units.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Units, DimensionsEnergyUnit,
 
 TEST_F(DimensionsPageTest, USEditionGivesThePowerInHorsepowerAndTheWeightInPounds) {
     View.ProgramEdition = TEdition::US;
-    View.EnergyUnit = 0;
+    View.EnergyUnit = Ord(THeatFlow::W);
     Controller.ShowDimensionSeries(AcMotorSeries);
     EXPECT_EQ(View.LineText(TDimensionLine::EnginPower), "Motor capacity  0.12 HP");
     EXPECT_EQ(View.LineText(TDimensionLine::Weight), "Weight  37 lb");

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{E::HeatCapacity, Ord(THeatCapacity::KJ_Kg_K), "1,8"}},
                    "Specific heat Outside the range! (1.8 - 2.1)"},
         TRangeCase{"SpecificHeatInBtuAboveTheRange",
-                   {{E::HeatCapacity, Ord(THeatCapacity::BTU_lb_K), "0,6"}},
+                   {{E::HeatCapacity, Ord(THeatCapacity::BTU_lb_F), "0,6"}},
                    "Specific heat Outside the range! (1.8 - 2.1)"},
         TRangeCase{"InitialTooCold",
                    {{E::StartTemp, C, "-31"}},

@@ -34,7 +34,7 @@ TEST_F(HeatLoadPage, TypedNumbersAreHeldInBaseUnitsAndRewrittenAsTyped) {
          52.84f / 0.2642f, "52,84"},
         {"PoundsPerCubicFoot", E::Density, Ord(TDensity::lb_ft3), '.', "55.56", &F::Density,
          55.56f / 62.43f, "55.56"},
-        {"HeatInBtu", E::HeatCapacity, Ord(THeatCapacity::BTU_lb_K), '.', "0,5", &F::HeatCapacity,
+        {"HeatInBtu", E::HeatCapacity, Ord(THeatCapacity::BTU_lb_F), '.', "0,5", &F::HeatCapacity,
          2.08f, "0.5"},
         {"Fahrenheit", E::EndTemp, Ord(TTemperature::F), '.', "68", &F::EndTemp, 20, "68"},
         {"MinutesAsTyped", E::TimeInterval, 0, '.', "30,25", &F::TimeInterval, 30.25f, "30.25"},
@@ -55,7 +55,7 @@ TEST_F(HeatLoadPage, UnitChangeShowsTheHeldValueInTheNewUnit) {
     EXPECT_EQ(Text(E::StartTemp), "32"); // 0 °C after the reset
     PickUnit(E::Density, Ord(TDensity::lb_ft3));
     EXPECT_EQ(Text(E::Density), "55.6");
-    PickUnit(E::HeatCapacity, Ord(THeatCapacity::BTU_lb_K));
+    PickUnit(E::HeatCapacity, Ord(THeatCapacity::BTU_lb_F));
     EXPECT_EQ(Text(E::HeatCapacity), "0.50");
     Type(E::OilVolume, "52,84");
     PickUnit(E::OilVolume, Ord(TVolume::gallon));

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(PageChange, EntriesComeBackAsShownAndStayThroughEveryVisit) {
     PickUnit(E::OilVolume, Ord(TVolume::m3));
-    PickUnit(E::HeatCapacity, Ord(THeatCapacity::BTU_lb_K));
+    PickUnit(E::HeatCapacity, Ord(THeatCapacity::BTU_lb_F));
     PickUnit(E::StartTemp, Ord(TTemperature::F));
     PickUnit(E::Result, Ord(THeatFlow::BTU_hr));
     Type(E::OilVolume, "0,2");
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PageChange, ResetButtonShowsTheStartValuesInTheStoredUnits) {
     Store("DensityCombo", Ord(TDensity::lb_ft3));
-    Store("HeatCapCombo", Ord(THeatCapacity::BTU_lb_K));
+    Store("HeatCapCombo", Ord(THeatCapacity::BTU_lb_F));
     Store("StartTempCombo", Ord(TTemperature::F));
     Store("EndTempCombo", Ord(TTemperature::F));
     Store("ResultlCombo", Ord(THeatFlow::BTU_hr));
