@@ -16,6 +16,8 @@ enum TCoolerType : uint8_t {
     CoolingSystemSeries = 3, // VCS, complete cooling system with its own pump
 };
 
+constexpr int SeriesCount = 4;
+
 enum TLanguageType : uint8_t {
     ENGLISH = 0,
     US_ENGLISH = 1,

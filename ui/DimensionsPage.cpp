@@ -39,15 +39,14 @@ TDimensionsPage::TDimensionsPage(QWidget* Parent) : TPageWidget(Parent) {
 
 void TDimensionsPage::NewChoice() {
     DimensionSeriesGroup = NewGroup(QStringLiteral("gbDimensionChoice"), this);
-    AcMotorDimensionsButton = NewRadio(QStringLiteral("rbACCooler"), DimensionSeriesGroup);
-    DcMotorDimensionsButton = NewRadio(QStringLiteral("rbDCCooler"), DimensionSeriesGroup);
-    HydraulicMotorDimensionsButton =
-        NewRadio(QStringLiteral("rbCoolerSystem"), DimensionSeriesGroup);
-    CoolingSystemDimensionsButton = NewRadio(QStringLiteral("rbVCSCooler"), DimensionSeriesGroup);
+    // The series buttons, in the order of the series.
+    constexpr const char* names[]{"rbACCooler", "rbDCCooler", "rbCoolerSystem", "rbVCSCooler"};
+    static_assert(std::size(names) == SeriesCount);
+    for (int i = 0; i < SeriesCount; ++i)
+        SeriesButtons[i] = NewRadio(QLatin1String(names[i]), DimensionSeriesGroup);
     DimensionModelList = NewList(QStringLiteral("cbDimension"), {}, DimensionSeriesGroup);
     auto* layout = new QVBoxLayout(DimensionSeriesGroup);
-    for (QRadioButton* button : {AcMotorDimensionsButton, DcMotorDimensionsButton,
-                                 HydraulicMotorDimensionsButton, CoolingSystemDimensionsButton})
+    for (QRadioButton* button : SeriesButtons)
         layout->addWidget(button);
     layout->addSpacing(4);
     layout->addWidget(DimensionModelList);

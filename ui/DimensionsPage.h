@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/CoolerTypes.h"
 #include "ui/PageWidget.h"
 
 #include <QWidget>
+
+#include <algorithm>
+#include <array>
 
 class QComboBox;
 class QFrame;
@@ -20,10 +24,11 @@ public:
     explicit TDimensionsPage(QWidget* Parent);
 
     QGroupBox* DimensionSeriesGroup;
-    QRadioButton* AcMotorDimensionsButton;
-    QRadioButton* DcMotorDimensionsButton;
-    QRadioButton* HydraulicMotorDimensionsButton;
-    QRadioButton* CoolingSystemDimensionsButton;
+    // The button of a series; a series beyond the last counts as a cooling system, as the
+    // catalogue file naming does.
+    QRadioButton* SeriesButton(TCoolerType Series) const {
+        return SeriesButtons[std::min<int>(Series, CoolingSystemSeries)];
+    }
     QComboBox* DimensionModelList;
 
     QGroupBox* DimensionDataGroup;
@@ -44,6 +49,8 @@ public:
     TSloganPanel* DimensionsPageSlogan;
 
 private:
+    std::array<QRadioButton*, SeriesCount> SeriesButtons{};
+
     void NewChoice();
     void NewData();
     void NewButtons();

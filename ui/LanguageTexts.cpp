@@ -75,10 +75,10 @@ void ApplySelectionPageTexts(TMainWindow& W, TLanguage& L) {
         group->setTitle(L.GetTxt(GroupCaptionKey(caption)));
     };
     title(s.SeriesGroup, TSelectionGroup::CoolerData);
-    s.AcMotorSeriesButton->setText(L.GetTxt(SeriesAC));
-    s.DcMotorSeriesButton->setText(L.GetTxt(SeriesDC));
-    s.HydraulicMotorSeriesButton->setText(L.GetTxt(SeriesHydraulic));
-    s.CoolingSystemSeriesButton->setText(L.GetTxt(SeriesSystem));
+    s.SeriesButton(AcMotorSeries)->setText(L.GetTxt(SeriesAC));
+    s.SeriesButton(DcMotorSeries)->setText(L.GetTxt(SeriesDC));
+    s.SeriesButton(HydraulicMotorSeries)->setText(L.GetTxt(SeriesHydraulic));
+    s.SeriesButton(CoolingSystemSeries)->setText(L.GetTxt(SeriesSystem));
     title(s.OilGroup, TSelectionGroup::OilType);
     texts.OutOfRangeWords = L.GetTxt(OutOfRange);
     using E = TSelectionEntry;
@@ -88,20 +88,22 @@ void ApplySelectionPageTexts(TMainWindow& W, TLanguage& L) {
     title(s.Input(E::Altitude), TSelectionGroup::Altitude);
     title(s.Input(E::HeatDiss), TSelectionGroup::HeatDiss);
     title(s.ResultsGroup, TSelectionGroup::Output);
-    s.OilInletTempCaption->setText(L.GetTxt(OilInletTemp));
-    s.OilOutletTempCaption->setText(L.GetTxt(OilOutletTemp));
-    s.AirOutletTempCaption->setText(L.GetTxt(AirOutletTemp));
-    s.HeatLoadCaption->setText(L.GetTxt(HeatLoadCaptionKey(s.HoldInletTempButton->isChecked())));
-    s.OilPressureCaption->setText(L.GetTxt(OilPressure));
-    s.AirFlowCaption->setText(L.GetTxt(AirFlow));
+    s.ResultCaption(TResultLine::OilInletTemp)->setText(L.GetTxt(OilInletTemp));
+    s.ResultCaption(TResultLine::OilOutletTemp)->setText(L.GetTxt(OilOutletTemp));
+    s.ResultCaption(TResultLine::AirOutletTemp)->setText(L.GetTxt(AirOutletTemp));
+    s.ResultCaption(TResultLine::HeatLoad)
+        ->setText(L.GetTxt(HeatLoadCaptionKey(s.HoldInletTempButton->isChecked())));
+    s.ResultCaption(TResultLine::OilPressure)->setText(L.GetTxt(OilPressure));
+    s.ResultCaption(TResultLine::AirFlow)->setText(L.GetTxt(AirFlow));
     texts.MotorCapacityCaption = L.GetTxt(MotorCapacity);
     texts.PowerCapacityCaption = L.GetTxt(PowerCapacity);
     // The page's own series: the dimensions page may show another.
-    s.MotorCapacityCaptionLabel->setText(s.HydraulicMotorSeriesButton->isChecked()
-                                             ? texts.PowerCapacityCaption.str()
-                                             : texts.MotorCapacityCaption.str());
-    s.NoiseLevelCaption->setText(
-        L.GetTxt(NoiseCaptionKey(s.Input(E::Altitude)->UnitIndex() != Ord(TLength::m))));
+    s.ResultCaption(TResultLine::MotorCapacity)
+        ->setText(s.SeriesButton(HydraulicMotorSeries)->isChecked()
+                      ? texts.PowerCapacityCaption.str()
+                      : texts.MotorCapacityCaption.str());
+    s.ResultCaption(TResultLine::NoiseLevel)
+        ->setText(L.GetTxt(NoiseCaptionKey(s.Input(E::Altitude)->UnitIndex() != Ord(TLength::m))));
     texts.ProtectionStandardCaption = L.GetTxt(ProtectionStd);
     s.CalculateSelectedButton->setText(L.GetTxt(CalcSelected));
     s.CalculateNewButton->setText(L.GetTxt(CalcNew));
@@ -131,10 +133,10 @@ void ApplyDimensionPageTexts(TMainWindow& W, TLanguage& L) {
     TWindowTextVariables& texts = W.TextVariables;
     const TDimensionsPage& d = *W.DimensionsPage;
     d.DimensionSeriesGroup->setTitle(L.GetTxt(DimensionChoice));
-    d.AcMotorDimensionsButton->setText(L.GetTxt(SeriesAC));
-    d.DcMotorDimensionsButton->setText(L.GetTxt(SeriesDC));
-    d.HydraulicMotorDimensionsButton->setText(L.GetTxt(SeriesHydraulic));
-    d.CoolingSystemDimensionsButton->setText(L.GetTxt(SeriesSystem));
+    d.SeriesButton(AcMotorSeries)->setText(L.GetTxt(SeriesAC));
+    d.SeriesButton(DcMotorSeries)->setText(L.GetTxt(SeriesDC));
+    d.SeriesButton(HydraulicMotorSeries)->setText(L.GetTxt(SeriesHydraulic));
+    d.SeriesButton(CoolingSystemSeries)->setText(L.GetTxt(SeriesSystem));
     d.OrderingKeyButton->setText(L.GetTxt(CodeKey));
     d.DataSheetButton->setText(L.GetTxt(Drawing));
     d.DimensionDataGroup->setTitle(L.GetTxt(DimensionData));

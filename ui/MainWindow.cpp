@@ -238,8 +238,8 @@ void TMainWindow::StartUp() {
         ServiceMargins = ReadServiceMargins(TStoreStoredValues(Roots));
     }
     if (TheEdition == TEdition::US) {
-        SelectionPage->ProtectionCaption->hide();
-        SelectionPage->ProtectionValue->hide();
+        SelectionPage->ResultCaption(TResultLine::ProtectionStd)->hide();
+        SelectionPage->ResultValue(TResultLine::ProtectionStd)->hide();
     }
     ShowStartPage();
     if (!MustClose && SelectionHooks)

@@ -40,16 +40,7 @@ void TQtDimensionsView::ConnectControls() {
 }
 
 QRadioButton* TQtDimensionsView::SeriesButton(TCoolerType series) const {
-    switch (series) {
-    case AcMotorSeries:
-        return Page.AcMotorDimensionsButton;
-    case DcMotorSeries:
-        return Page.DcMotorDimensionsButton;
-    case HydraulicMotorSeries:
-        return Page.HydraulicMotorDimensionsButton;
-    default:
-        return Page.CoolingSystemDimensionsButton;
-    }
+    return Page.SeriesButton(series);
 }
 
 std::optional<TCoolerType> TQtDimensionsView::SelectedSeries() const {

@@ -128,33 +128,15 @@ QGroupBox* TQtSelectionView::GroupOf(TSelectionGroup group) const {
 }
 
 QLabel* TQtSelectionView::CaptionOf(TResultLine line) const {
-    const std::array<QLabel*, ResultLineCount> captions{
-        Page.OilInletTempCaption,       Page.OilOutletTempCaption, Page.AirOutletTempCaption,
-        Page.HeatLoadCaption,           Page.OilPressureCaption,   Page.AirFlowCaption,
-        Page.MotorCapacityCaptionLabel, Page.NoiseLevelCaption,    Page.ProtectionCaption};
-    return captions[static_cast<int>(line)];
+    return Page.ResultCaption(line);
 }
 
 QLabel* TQtSelectionView::ValueOf(TResultLine line) const {
-    const std::array<QLabel*, ResultLineCount> values{
-        Page.OilInletTempValue,  Page.OilOutletTempValue, Page.AirOutletTempValue,
-        Page.HeatLoadValue,      Page.OilPressureValue,   Page.AirFlowValue,
-        Page.MotorCapacityValue, Page.NoiseLevelValue,    Page.ProtectionValue};
-    return values[static_cast<int>(line)];
+    return Page.ResultValue(line);
 }
 
 QRadioButton* TQtSelectionView::SeriesButton(TCoolerType series) const {
-    switch (series) {
-    case AcMotorSeries:
-        return Page.AcMotorSeriesButton;
-    case DcMotorSeries:
-        return Page.DcMotorSeriesButton;
-    case HydraulicMotorSeries:
-        return Page.HydraulicMotorSeriesButton;
-    case CoolingSystemSeries:
-        break;
-    }
-    return Page.CoolingSystemSeriesButton;
+    return Page.SeriesButton(series);
 }
 
 QString TQtSelectionView::EntryText(TSelectionEntry entry) const {
@@ -234,10 +216,11 @@ std::optional<TCoolerType> TQtSelectionView::SelectedSeries() const {
 }
 
 void TQtSelectionView::SetSelectedSeries(TCoolerType series) {
-    const QSignalBlocker ac(Page.AcMotorSeriesButton);
-    const QSignalBlocker dc(Page.DcMotorSeriesButton);
-    const QSignalBlocker cs(Page.HydraulicMotorSeriesButton);
-    const QSignalBlocker vcs(Page.CoolingSystemSeriesButton);
+    // Checking one button unchecks the one checked before; neither may run its action.
+    const QSignalBlocker ac(SeriesButton(AcMotorSeries));
+    const QSignalBlocker dc(SeriesButton(DcMotorSeries));
+    const QSignalBlocker hydraulic(SeriesButton(HydraulicMotorSeries));
+    const QSignalBlocker system(SeriesButton(CoolingSystemSeries));
     SeriesButton(series)->setChecked(true);
 }
 

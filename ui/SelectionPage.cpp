@@ -43,6 +43,29 @@ constexpr struct {
 };
 static_assert(std::size(InputNames) == SelectionEntries.size());
 
+// The series buttons, in the order of the series.
+constexpr const char* SeriesButtonNames[]{"rbACCoolerData", "rbDCCoolerData", "rbCSCoolerData",
+                                          "rbVCSCoolerData"};
+static_assert(std::size(SeriesButtonNames) == SeriesCount);
+
+// The result lines, top to bottom: the object names of each caption and value.
+constexpr struct {
+    TResultLine Line;
+    const char* Caption;
+    const char* Value;
+} ResultLineNames[]{
+    {TResultLine::OilInletTemp, "lbOilInletTempCoolerText", "lbOilInletTempCoolerValue"},
+    {TResultLine::OilOutletTemp, "lbOilOutletTempCoolerText", "lbOilOutletTempCoolerValue"},
+    {TResultLine::AirOutletTemp, "lbAirOutletTempCoolerText", "lbAirOutletTempCoolerValue"},
+    {TResultLine::HeatLoad, "lbHeatLoadCoolerText", "lbHeatLoadCoolerValue"},
+    {TResultLine::OilPressure, "lbOilPressureCoolerText", "lbOilPressureCoolerValue"},
+    {TResultLine::AirFlow, "lbAirFlowCoolerText", "lbAirFlowCoolerValue"},
+    {TResultLine::MotorCapacity, "lbMotorCapacityCoolerText", "lbMotorCapacityCoolerValue"},
+    {TResultLine::NoiseLevel, "lbNoiseLevelCoolerText", "lbNoiseLevelCoolerValue"},
+    {TResultLine::ProtectionStd, "lbProtectionStdCoolerText", "lbProtectionStdCoolerValue"},
+};
+static_assert(std::size(ResultLineNames) == ResultLineCount);
+
 } // namespace
 
 TSelectionPage::TSelectionPage(QWidget* Parent) : TPageWidget(Parent) {
@@ -86,14 +109,11 @@ QLayout* TSelectionPage::NewCandidatesRow() {
 QWidget* TSelectionPage::NewSeriesColumn() {
     auto* column = new QWidget(this);
     SeriesGroup = NewGroup(QStringLiteral("gbCoolerdata"), column);
-    AcMotorSeriesButton = NewRadio(QStringLiteral("rbACCoolerData"), SeriesGroup);
-    DcMotorSeriesButton = NewRadio(QStringLiteral("rbDCCoolerData"), SeriesGroup);
-    HydraulicMotorSeriesButton = NewRadio(QStringLiteral("rbCSCoolerData"), SeriesGroup);
-    CoolingSystemSeriesButton = NewRadio(QStringLiteral("rbVCSCoolerData"), SeriesGroup);
+    for (int i = 0; i < SeriesCount; ++i)
+        SeriesButtons[i] = NewRadio(QLatin1String(SeriesButtonNames[i]), SeriesGroup);
     ModelList = NewList(QStringLiteral("cbTypeCoolerData"), {}, SeriesGroup);
     auto* series = new QVBoxLayout(SeriesGroup);
-    for (QRadioButton* button : {AcMotorSeriesButton, DcMotorSeriesButton,
-                                 HydraulicMotorSeriesButton, CoolingSystemSeriesButton})
+    for (QRadioButton* button : SeriesButtons)
         series->addWidget(button);
     series->addSpacing(4);
     series->addWidget(ModelList);
@@ -148,24 +168,8 @@ QWidget* TSelectionPage::NewResultColumn() {
     lines->setHorizontalSpacing(12);
     lines->setVerticalSpacing(5);
     lines->setColumnStretch(0, 1);
-    AddResultLine(0, OilInletTempCaption, QStringLiteral("lbOilInletTempCoolerText"),
-                  OilInletTempValue, QStringLiteral("lbOilInletTempCoolerValue"));
-    AddResultLine(1, OilOutletTempCaption, QStringLiteral("lbOilOutletTempCoolerText"),
-                  OilOutletTempValue, QStringLiteral("lbOilOutletTempCoolerValue"));
-    AddResultLine(2, AirOutletTempCaption, QStringLiteral("lbAirOutletTempCoolerText"),
-                  AirOutletTempValue, QStringLiteral("lbAirOutletTempCoolerValue"));
-    AddResultLine(3, HeatLoadCaption, QStringLiteral("lbHeatLoadCoolerText"), HeatLoadValue,
-                  QStringLiteral("lbHeatLoadCoolerValue"));
-    AddResultLine(4, OilPressureCaption, QStringLiteral("lbOilPressureCoolerText"),
-                  OilPressureValue, QStringLiteral("lbOilPressureCoolerValue"));
-    AddResultLine(5, AirFlowCaption, QStringLiteral("lbAirFlowCoolerText"), AirFlowValue,
-                  QStringLiteral("lbAirFlowCoolerValue"));
-    AddResultLine(6, MotorCapacityCaptionLabel, QStringLiteral("lbMotorCapacityCoolerText"),
-                  MotorCapacityValue, QStringLiteral("lbMotorCapacityCoolerValue"));
-    AddResultLine(7, NoiseLevelCaption, QStringLiteral("lbNoiseLevelCoolerText"), NoiseLevelValue,
-                  QStringLiteral("lbNoiseLevelCoolerValue"));
-    AddResultLine(8, ProtectionCaption, QStringLiteral("lbProtectionStdCoolerText"),
-                  ProtectionValue, QStringLiteral("lbProtectionStdCoolerValue"));
+    for (const auto& line : ResultLineNames)
+        AddResultLine(line.Line, line.Caption, line.Value);
 
     CalculateSelectedButton = NewButton(QStringLiteral("btCalcSelectedCooler"), column);
     CalculateNewButton = NewButton(QStringLiteral("btCalcNewCooler"), column);
@@ -188,20 +192,22 @@ QWidget* TSelectionPage::NewResultColumn() {
     return column;
 }
 
-void TSelectionPage::AddResultLine(int Row, QLabel*& Caption, const QString& CaptionName,
-                                   QLabel*& Value, const QString& ValueName) {
-    Caption = NewLabel(CaptionName, ResultsGroup);
-    Value = NewLabel(ValueName, ResultsGroup);
-    Value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Value->setMinimumWidth(120);
+void TSelectionPage::AddResultLine(TResultLine Line, const char* CaptionName,
+                                   const char* ValueName) {
+    const int row = static_cast<int>(Line);
+    QLabel* caption = NewLabel(QLatin1String(CaptionName), ResultsGroup);
+    QLabel* value = NewLabel(QLatin1String(ValueName), ResultsGroup);
+    ResultLines[row] = {caption, value};
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setMinimumWidth(120);
     // A value sits in a box of its own, whose background turns red when a model falls short.
-    Value->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    Value->setAutoFillBackground(true);
-    Value->setContentsMargins(4, 0, 4, 0);
-    Value->setMinimumHeight(Value->fontMetrics().height() + 8);
+    value->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    value->setAutoFillBackground(true);
+    value->setContentsMargins(4, 0, 4, 0);
+    value->setMinimumHeight(value->fontMetrics().height() + 8);
     auto* lines = static_cast<QGridLayout*>(ResultsGroup->layout());
-    lines->addWidget(Caption, Row, 0);
-    lines->addWidget(Value, Row, 1);
+    lines->addWidget(caption, row, 0);
+    lines->addWidget(value, row, 1);
 }
 
 void TSelectionPage::NewCandidatesGrid() {

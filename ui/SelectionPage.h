@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 class QComboBox;
@@ -29,10 +30,11 @@ public:
     explicit TSelectionPage(QWidget* Parent);
 
     QGroupBox* SeriesGroup;
-    QRadioButton* AcMotorSeriesButton;
-    QRadioButton* DcMotorSeriesButton;
-    QRadioButton* HydraulicMotorSeriesButton;
-    QRadioButton* CoolingSystemSeriesButton;
+    // The button of a series; a series beyond the last counts as a cooling system, as the
+    // catalogue file naming does.
+    QRadioButton* SeriesButton(TCoolerType Series) const {
+        return SeriesButtons[std::min<int>(Series, CoolingSystemSeries)];
+    }
     QComboBox* ModelList;
     QPlainTextEdit* Disclaimer;
 
@@ -54,24 +56,13 @@ public:
     QRadioButton* HoldInletTempButton;
 
     QGroupBox* ResultsGroup;
-    QLabel* OilInletTempCaption;
-    QLabel* OilInletTempValue;
-    QLabel* OilOutletTempCaption;
-    QLabel* OilOutletTempValue;
-    QLabel* AirOutletTempCaption;
-    QLabel* AirOutletTempValue;
-    QLabel* HeatLoadCaption;
-    QLabel* HeatLoadValue;
-    QLabel* OilPressureCaption;
-    QLabel* OilPressureValue;
-    QLabel* AirFlowCaption;
-    QLabel* AirFlowValue;
-    QLabel* MotorCapacityCaptionLabel;
-    QLabel* MotorCapacityValue;
-    QLabel* NoiseLevelCaption;
-    QLabel* NoiseLevelValue;
-    QLabel* ProtectionCaption;
-    QLabel* ProtectionValue;
+    // A result line: its caption at the left, its value right-aligned at the right.
+    QLabel* ResultCaption(TResultLine Line) const {
+        return ResultLines[static_cast<std::size_t>(Line)].Caption;
+    }
+    QLabel* ResultValue(TResultLine Line) const {
+        return ResultLines[static_cast<std::size_t>(Line)].Value;
+    }
 
     QTableView* CandidateGrid;
     TCandidateTableModel* CandidateRows; // what CandidateGrid lists
@@ -82,14 +73,19 @@ public:
     TSloganPanel* SelectionPageSlogan;
 
 private:
+    struct TResultLineLabels {
+        QLabel* Caption = nullptr;
+        QLabel* Value = nullptr;
+    };
+
+    std::array<QRadioButton*, SeriesCount> SeriesButtons{};
     std::array<TUnitEntry*, SelectionEntries.size()> Inputs{};
+    std::array<TResultLineLabels, ResultLineCount> ResultLines{};
 
     QWidget* NewSeriesColumn();
     QWidget* NewInputColumn();
     QWidget* NewResultColumn();
-    // One result line: caption at the left, value right-aligned at the right.
-    void AddResultLine(int Row, QLabel*& Caption, const QString& CaptionName, QLabel*& Value,
-                       const QString& ValueName);
+    void AddResultLine(TResultLine Line, const char* CaptionName, const char* ValueName);
     void NewCandidatesGrid();
     QLayout* NewCandidatesRow();
 };

@@ -83,7 +83,7 @@ private:
     void SizeTheCooler() {
         ShowPage(SelectionPageIndex);
         TSelectionPage& page = *Window.SelectionPage;
-        page.AcMotorSeriesButton->click();
+        page.SeriesButton(AcMotorSeries)->click();
         Pick(page.OilList, page.OilList->findText(QStringLiteral("ISO VG 46")));
         TypeInto(page.Input(TSelectionEntry::OilFlow)->Edit(),
                  TypedInShownUnit(&TUnitConv::FlowFromLitresPerMin, OilFlowLiterPerMin,
@@ -145,7 +145,7 @@ private:
         const QString model = Window.SelectionPage->ModelList->currentText();
         ShowPage(DimensionsPageIndex);
         TDimensionsPage& page = *Window.DimensionsPage;
-        page.AcMotorDimensionsButton->click();
+        page.SeriesButton(AcMotorSeries)->click();
         const int index = page.DimensionModelList->findText(model);
         if (index < 0) {
             std::fprintf(stderr, "The dimensions page does not list %s\n", qPrintable(model));

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(DimensionsView, EnteringThePageShowsTheStoredSeriesWithItsFirstModelsData) {
     Window->PageTabs->setCurrentIndex(DimensionsPageIndex);
-    EXPECT_TRUE(Page->AcMotorDimensionsButton->isChecked());
+    EXPECT_TRUE(Page->SeriesButton(AcMotorSeries)->isChecked());
     EXPECT_EQ(Page->DimensionModelList->count(), 12);
     EXPECT_EQ(Page->DimensionModelList->currentText(), "KVAM 100-A");
     // The US edition gives motor power in horsepower and weight in pounds.
@@ -58,13 +58,13 @@ TEST_F(DimensionsView, EnteringThePageShowsTheStoredSeriesWithItsFirstModelsData
 TEST_F(DimensionsView, HydraulicMotorSeriesShowsItsButtonNotesAndFanPower) {
     Window->PageTabs->setCurrentIndex(DimensionsPageIndex);
     Window->TextVariables.HydraulicFreeSpaceNote1 = QStringLiteral("hydraulic note 1");
-    Page->HydraulicMotorDimensionsButton->click();
+    Page->SeriesButton(HydraulicMotorSeries)->click();
     EXPECT_TRUE(Page->HydraulicMotorDataButton->isVisibleTo(Page));
     EXPECT_EQ(Page->DimensionNote2->text(), "hydraulic note 1");
     EXPECT_EQ(Page->DimensionModelList->currentText(), "KVHM 200-1500 rpm");
     EXPECT_TRUE(Page->MotorPowerLabel->text().startsWith("Fan power required  "));
 
-    Page->CoolingSystemDimensionsButton->click();
+    Page->SeriesButton(CoolingSystemSeries)->click();
     EXPECT_FALSE(Page->HydraulicMotorDataButton->isVisibleTo(Page));
     EXPECT_EQ(Page->DimensionNote2->text(), Window->TextVariables.FreeSpaceNote1);
     EXPECT_EQ(Dimensions->View.Controller().SeriesListed(), CoolingSystemSeries);
@@ -72,7 +72,7 @@ TEST_F(DimensionsView, HydraulicMotorSeriesShowsItsButtonNotesAndFanPower) {
 
 TEST_F(DimensionsView, PickingAModelShowsItsData) {
     Window->PageTabs->setCurrentIndex(DimensionsPageIndex);
-    Page->DcMotorDimensionsButton->click();
+    Page->SeriesButton(DcMotorSeries)->click();
     Page->DimensionModelList->setCurrentIndex(7);
     emit Page->DimensionModelList->activated(7);
     EXPECT_EQ(Page->WeightLabel->text(), "Weight  49 lb");
@@ -80,12 +80,12 @@ TEST_F(DimensionsView, PickingAModelShowsItsData) {
 
 TEST_F(DimensionsView, SelectionPagesSeriesGoesOverToTheDimensionsPageAndIsKept) {
     Window->PageTabs->setCurrentIndex(SelectionPageIndex);
-    Window->SelectionPage->HydraulicMotorSeriesButton->click();
-    EXPECT_TRUE(Page->HydraulicMotorDimensionsButton->isChecked());
+    Window->SelectionPage->SeriesButton(HydraulicMotorSeries)->click();
+    EXPECT_TRUE(Page->SeriesButton(HydraulicMotorSeries)->isChecked());
     EXPECT_EQ(Page->DimensionModelList->count(), 18);
 
     Window->PageTabs->setCurrentIndex(DimensionsPageIndex);
-    EXPECT_TRUE(Page->HydraulicMotorDimensionsButton->isChecked());
+    EXPECT_TRUE(Page->SeriesButton(HydraulicMotorSeries)->isChecked());
     EXPECT_TRUE(Page->HydraulicMotorDataButton->isVisibleTo(Page));
     Page->DimensionModelList->setCurrentIndex(4);
     Window->PageTabs->setCurrentIndex(StartPageIndex);
@@ -101,7 +101,7 @@ TEST_F(DimensionsView, SelectionPagesSeriesGoesOverToTheDimensionsPageAndIsKept)
 
 TEST_F(DimensionsView, MotorDataWindowShowsTheInstalledVariantsInTheEditionsUnits) {
     Window->PageTabs->setCurrentIndex(DimensionsPageIndex);
-    Page->HydraulicMotorDimensionsButton->click();
+    Page->SeriesButton(HydraulicMotorSeries)->click();
     bool inspected = false;
     QTimer::singleShot(0, [&] {
         auto* window = Window->findChild<THydraulicMotorDataWindow*>();
@@ -148,7 +148,7 @@ TEST_F(DimensionsView, MotorDataWindowSaysWhatIsWrongWithItsFile) {
     ASSERT_TRUE(QFile::remove(path + "VDM_MD.INI"));
     Window->IniFilePath = path;
     Window->PageTabs->setCurrentIndex(DimensionsPageIndex);
-    Page->HydraulicMotorDimensionsButton->click();
+    Page->SeriesButton(HydraulicMotorSeries)->click();
     bool inspected = false;
     QTimer::singleShot(0, [&] {
         auto* window = Window->findChild<THydraulicMotorDataWindow*>();
@@ -170,7 +170,7 @@ TEST_F(DimensionsView, PrintingWithoutADefaultPrinterSaysSoAndPrintsNothing) {
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
     Window->PageTabs->setCurrentIndex(DimensionsPageIndex);
-    Page->HydraulicMotorDimensionsButton->click();
+    Page->SeriesButton(HydraulicMotorSeries)->click();
     QTimer::singleShot(0, [&] {
         auto* window = Window->findChild<THydraulicMotorDataWindow*>();
         ASSERT_NE(window, nullptr);

@@ -49,8 +49,8 @@ TEST_F(WindowTest, AStoredLanguageWithoutTextsStartsInEnglish) {
 TEST_F(WindowTest, EuropeanEditionShowsTheProtectionLineAndTheThreadNote) {
     auto window = StartWindow();
 
-    EXPECT_FALSE(window->SelectionPage->ProtectionCaption->isHidden());
-    EXPECT_FALSE(window->SelectionPage->ProtectionValue->isHidden());
+    EXPECT_FALSE(window->SelectionPage->ResultCaption(TResultLine::ProtectionStd)->isHidden());
+    EXPECT_FALSE(window->SelectionPage->ResultValue(TResultLine::ProtectionStd)->isHidden());
     EXPECT_EQ(window->DimensionsPage->DimensionNote1->text(), "Female threaded connection.");
 }
 

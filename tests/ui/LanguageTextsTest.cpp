@@ -19,7 +19,7 @@ namespace {
 struct StateCaptionCase {
     const char* Name;
     void (*SetState)(TMainWindow&);
-    QLabel* TSelectionPage::*Caption;
+    TResultLine Line;
     QString Expected;
 };
 
@@ -31,7 +31,7 @@ TEST_P(StateCaption, FollowsTheStateAtTheNextApplication) {
     GetParam().SetState(*window);
     ApplyLanguageTexts(*window);
 
-    EXPECT_EQ((window->SelectionPage->*GetParam().Caption)->text(), GetParam().Expected);
+    EXPECT_EQ(window->SelectionPage->ResultCaption(GetParam().Line)->text(), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,38 +40,40 @@ INSTANTIATE_TEST_SUITE_P(
         StateCaptionCase{
             "HeatLineInFixedInletTemperatureMode",
             [](TMainWindow& w) { w.SelectionPage->HoldInletTempButton->setChecked(true); },
-            &TSelectionPage::HeatLoadCaption, "Heat dissipation"},
+            TResultLine::HeatLoad, "Heat dissipation"},
         StateCaptionCase{
             "HeatLineInFixedCoolingMode",
             [](TMainWindow& w) { w.SelectionPage->HoldCoolingButton->setChecked(true); },
-            &TSelectionPage::HeatLoadCaption, "Sp. heat dissipation"},
+            TResultLine::HeatLoad, "Sp. heat dissipation"},
         StateCaptionCase{
             "NoiseLineWithAltitudeInFeet",
             [](TMainWindow& w) {
                 w.SelectionPage->Input(TSelectionEntry::Altitude)->Units()->setCurrentIndex(1);
             },
-            &TSelectionPage::NoiseLevelCaption, "LpA, 3 ft"},
+            TResultLine::NoiseLevel, "LpA, 3 ft"},
         StateCaptionCase{
             "NoiseLineWithAltitudeInMetres",
             [](TMainWindow& w) {
                 w.SelectionPage->Input(TSelectionEntry::Altitude)->Units()->setCurrentIndex(0);
             },
-            &TSelectionPage::NoiseLevelCaption, "LpA, 1 m"},
-        StateCaptionCase{
-            "MotorLineOfTheHydraulicMotorSeries",
-            [](TMainWindow& w) { w.SelectionPage->HydraulicMotorSeriesButton->setChecked(true); },
-            &TSelectionPage::MotorCapacityCaptionLabel, "Fan power required"},
-        StateCaptionCase{
-            "MotorLineOfTheCoolingSystemSeries",
-            [](TMainWindow& w) { w.SelectionPage->CoolingSystemSeriesButton->setChecked(true); },
-            &TSelectionPage::MotorCapacityCaptionLabel, "Motor capacity"},
+            TResultLine::NoiseLevel, "LpA, 1 m"},
+        StateCaptionCase{"MotorLineOfTheHydraulicMotorSeries",
+                         [](TMainWindow& w) {
+                             w.SelectionPage->SeriesButton(HydraulicMotorSeries)->setChecked(true);
+                         },
+                         TResultLine::MotorCapacity, "Fan power required"},
+        StateCaptionCase{"MotorLineOfTheCoolingSystemSeries",
+                         [](TMainWindow& w) {
+                             w.SelectionPage->SeriesButton(CoolingSystemSeries)->setChecked(true);
+                         },
+                         TResultLine::MotorCapacity, "Motor capacity"},
         // The dimensions page shows a series of its own; the selection page keeps to its own.
         StateCaptionCase{"MotorLineFollowsThePageNotTheDimensionsPage",
                          [](TMainWindow& w) {
-                             w.SelectionPage->AcMotorSeriesButton->setChecked(true);
-                             w.DimensionsPage->HydraulicMotorDimensionsButton->setChecked(true);
+                             w.SelectionPage->SeriesButton(AcMotorSeries)->setChecked(true);
+                             w.DimensionsPage->SeriesButton(HydraulicMotorSeries)->setChecked(true);
                          },
-                         &TSelectionPage::MotorCapacityCaptionLabel, "Motor capacity"}),
+                         TResultLine::MotorCapacity, "Motor capacity"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(WindowTest, TextVariablesTakeTheirKeys) {

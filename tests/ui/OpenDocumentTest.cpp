@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(OpenDocument, DrawingAndOrderingKeyOpenInTheDefaultPdfViewer) {
-    Page->HydraulicMotorDimensionsButton->click();
+    Page->SeriesButton(HydraulicMotorSeries)->click();
     Page->DimensionModelList->setCurrentIndex(9);
     Page->DataSheetButton->click();
     Page->OrderingKeyButton->click();

@@ -181,7 +181,7 @@ TEST_F(Printing, CancelWritesNothingAndTheNextShowingOffersTheTypedReferences) {
 TEST_F(Printing, AReportInAnotherLanguageChangesNothingOnTheScreen) {
     TSelectionPage& page = *Window->SelectionPage;
     const QString disclaimer = page.Disclaimer->toPlainText();
-    const QString inlet = page.OilInletTempValue->text();
+    const QString inlet = page.ResultValue(TResultLine::OilInletTemp)->text();
     for (bool write : {false, true}) {
         WhenTheDialogShows([write](TPrintSetupDialog& dialog) {
             dialog.LanguageButtons[*PrintLanguageButtonOf(SPANISH)]->click();
@@ -191,7 +191,7 @@ TEST_F(Printing, AReportInAnotherLanguageChangesNothingOnTheScreen) {
         Window->PageTabs->setCurrentIndex(HeatLoadPageIndex);
         Window->PageTabs->setCurrentIndex(SelectionPageIndex);
         EXPECT_EQ(page.Disclaimer->toPlainText(), disclaimer) << write;
-        EXPECT_EQ(page.OilInletTempValue->text(), inlet) << write;
+        EXPECT_EQ(page.ResultValue(TResultLine::OilInletTemp)->text(), inlet) << write;
         EXPECT_TRUE(Window->PrintMenuItem->isEnabled()) << write;
     }
 }
@@ -225,8 +225,8 @@ TEST_F(Printing, TheReportCopiesThePageAsItShowsIt) {
     EXPECT_EQ(data.Inputs[0].Text, page->Input(TSelectionEntry::OilFlow)->Edit()->text());
     EXPECT_EQ(data.Inputs[0].Unit, "US gpm");
     EXPECT_EQ(data.Inputs[4].Unit, page->Input(TSelectionEntry::HeatDiss)->Units()->currentText());
-    EXPECT_EQ(data.OilInletTemp, page->OilInletTempValue->text());
-    EXPECT_EQ(data.HeatLoad, page->HeatLoadValue->text());
+    EXPECT_EQ(data.OilInletTemp, page->ResultValue(TResultLine::OilInletTemp)->text());
+    EXPECT_EQ(data.HeatLoad, page->ResultValue(TResultLine::HeatLoad)->text());
     EXPECT_FALSE(data.OilInletTempHighlighted);
     EXPECT_FALSE(data.HeatLoadHighlighted);
 
@@ -242,7 +242,7 @@ TEST_F(Printing, TheReportCopiesThePageAsItShowsIt) {
     EXPECT_FALSE(data.InletTempHeld);
     page->HoldInletTempButton->click();
     EXPECT_TRUE(Logic->ReportData().InletTempHeld);
-    page->HydraulicMotorSeriesButton->click();
+    page->SeriesButton(HydraulicMotorSeries)->click();
     EXPECT_EQ(Logic->ReportData().Series, HydraulicMotorSeries);
 }
 

@@ -41,16 +41,18 @@ QStringList Shown(const TSelectionPage& page) {
                                        page.Input(TSelectionEntry::HeatDiss)->Units()}})
         shown.append(entry->text() + ' ' + unit->currentText());
     for (const QRadioButton* series :
-         {page.AcMotorSeriesButton, page.DcMotorSeriesButton, page.HydraulicMotorSeriesButton,
-          page.CoolingSystemSeriesButton})
+         {page.SeriesButton(AcMotorSeries), page.SeriesButton(DcMotorSeries),
+          page.SeriesButton(HydraulicMotorSeries), page.SeriesButton(CoolingSystemSeries)})
         if (series->isChecked())
             shown.append(series->objectName());
     shown.append(page.ModelList->currentText());
-    for (const QLabel* line : {page.OilInletTempValue, page.OilOutletTempValue,
-                               page.AirOutletTempValue, page.HeatLoadValue, page.OilPressureValue,
-                               page.AirFlowValue, page.MotorCapacityValue, page.NoiseLevelValue})
+    for (const QLabel* line :
+         {page.ResultValue(TResultLine::OilInletTemp), page.ResultValue(TResultLine::OilOutletTemp),
+          page.ResultValue(TResultLine::AirOutletTemp), page.ResultValue(TResultLine::HeatLoad),
+          page.ResultValue(TResultLine::OilPressure), page.ResultValue(TResultLine::AirFlow),
+          page.ResultValue(TResultLine::MotorCapacity), page.ResultValue(TResultLine::NoiseLevel)})
         shown.append(line->text());
-    shown.append(page.MotorCapacityCaptionLabel->text());
+    shown.append(page.ResultCaption(TResultLine::MotorCapacity)->text());
     const QTableView* grid = page.CandidateGrid;
     if (grid->isVisibleTo(&page)) {
         for (int row = 0; row < grid->model()->rowCount(); ++row)
@@ -122,7 +124,8 @@ TEST_F(SelectionRoundTrip, EveryOtherPageLeavesEntriesAndResultsAsTheyWere) {
         SCOPED_TRACE(page);
         ShowPage(page);
         if (page == DimensionsPageIndex)
-            Window->DimensionsPage->HydraulicMotorDimensionsButton->click(); // another series there
+            Window->DimensionsPage->SeriesButton(HydraulicMotorSeries)
+                ->click(); // another series there
         ShowPage(SelectionPageIndex);
         EXPECT_EQ(Shown(*Page), before);
     }
@@ -154,31 +157,31 @@ TEST_F(SelectionRoundTrip, CalculatedCoolingIsTakenInItsUnitFromWhicheverPage) {
     EXPECT_FLOAT_EQ(Logic->View.Controller().EnteredPoint().CoolingRequired, 6.171f);
     EXPECT_FALSE(Page->CandidateGrid->isVisibleTo(Page));
     EXPECT_FALSE(Page->PrintButton->isEnabled());
-    EXPECT_TRUE(Page->OilInletTempValue->text().isEmpty());
+    EXPECT_TRUE(Page->ResultValue(TResultLine::OilInletTemp)->text().isEmpty());
 }
 
 TEST_F(SelectionRoundTrip, TypedFlowComesBackAfterALookAtTheCoolingSystems) {
     TypeOperatingPointInMetricUnits();
-    Page->CoolingSystemSeriesButton->click();
+    Page->SeriesButton(CoolingSystemSeries)->click();
     EXPECT_NE(Page->Input(TSelectionEntry::OilFlow)->Edit()->text(), "100"); // the pump's flow
-    Page->DcMotorSeriesButton->click();
+    Page->SeriesButton(DcMotorSeries)->click();
     EXPECT_EQ(Page->Input(TSelectionEntry::OilFlow)->Edit()->text(), "100");
     EXPECT_FLOAT_EQ(Logic->View.Controller().EnteredPoint().OilFlow, 100);
     EXPECT_TRUE(Page->Input(TSelectionEntry::OilFlow)->Edit()->isEnabled());
 
     // Left on a cooling system, the typed flow is the one kept.
-    Page->CoolingSystemSeriesButton->click();
+    Page->SeriesButton(CoolingSystemSeries)->click();
     Window->ExitMenuItem->trigger();
     Restart();
-    EXPECT_TRUE(Page->CoolingSystemSeriesButton->isChecked());
-    Page->AcMotorSeriesButton->click();
+    EXPECT_TRUE(Page->SeriesButton(CoolingSystemSeries)->isChecked());
+    Page->SeriesButton(AcMotorSeries)->click();
     EXPECT_EQ(Page->Input(TSelectionEntry::OilFlow)->Edit()->text(), "100");
     EXPECT_FLOAT_EQ(Logic->View.Controller().EnteredPoint().OilFlow, 100);
 }
 
 TEST_F(SelectionRoundTrip, ClosingTheWindowKeepsTheOpenPagesInputs) {
     TypeOperatingPointInMetricUnits();
-    Page->DcMotorSeriesButton->click();
+    Page->SeriesButton(DcMotorSeries)->click();
     Pick(Page->ModelList, 2);
     const QStringList entered = Shown(*Page);
     Window->close(); // the close box

@@ -65,13 +65,14 @@ protected:
 };
 
 TEST_F(SelectionView, EnteringThePageRestoresTheInstalledChoices) {
-    EXPECT_TRUE(Page->AcMotorSeriesButton->isChecked());
+    EXPECT_TRUE(Page->SeriesButton(AcMotorSeries)->isChecked());
     EXPECT_EQ(Page->ModelList->count(), 12);
     EXPECT_EQ(Page->ModelList->currentText(), "KVAM 100-A");
     EXPECT_EQ(Page->Input(TSelectionEntry::OilFlow)->Units()->currentText(), "US gpm");
     EXPECT_EQ(Page->OilList->currentText(), "ISO VG 46");
-    EXPECT_EQ(Page->NoiseLevelCaption->text(), "LpA, 3 ft");
-    EXPECT_FALSE(Page->ProtectionValue->isVisibleTo(Page)); // the US edition
+    EXPECT_EQ(Page->ResultCaption(TResultLine::NoiseLevel)->text(), "LpA, 3 ft");
+    EXPECT_FALSE(
+        Page->ResultValue(TResultLine::ProtectionStd)->isVisibleTo(Page)); // the US edition
     EXPECT_TRUE(Recorded.Shown.isEmpty());
 }
 
@@ -132,7 +133,8 @@ TEST_F(SelectionView, NewListsTheCandidatesInTheGrid) {
     EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "KVAM 350-B");
     EXPECT_EQ(grid->currentIndex().row(), 0);
     EXPECT_EQ(Page->ModelList->currentText(), "KVAM 350-B");
-    EXPECT_EQ(Page->OilInletTempValue->text(), grid->model()->index(0, 2).data().toString());
+    EXPECT_EQ(Page->ResultValue(TResultLine::OilInletTemp)->text(),
+              grid->model()->index(0, 2).data().toString());
     EXPECT_TRUE(Window->PrintMenuItem->isEnabled());
     // The columns share the grid's width, the model's the widest.
     int columns = 0;
@@ -157,7 +159,8 @@ TEST_F(SelectionView, UndersizedCandidateIsDarkRedAndCrossHatchedRedWhenPicked) 
 
     grid->setCurrentIndex(grid->model()->index(2, 0)); // as a click on the row
     EXPECT_EQ(Page->ModelList->currentText(), "KVAM 300-B");
-    EXPECT_EQ(Page->OilInletTempValue->text(), grid->model()->index(2, 2).data().toString());
+    EXPECT_EQ(Page->ResultValue(TResultLine::OilInletTemp)->text(),
+              grid->model()->index(2, 2).data().toString());
     const QRect cell = grid->visualRect(grid->model()->index(2, 0));
     EXPECT_GT(Pixels(2, 0, 0xFF0000), cell.width() * cell.height() / 4);
     EXPECT_GT(Pixels(2, 0, 0xBE0000), 0); // the hatch
@@ -166,11 +169,11 @@ TEST_F(SelectionView, UndersizedCandidateIsDarkRedAndCrossHatchedRedWhenPicked) 
 }
 
 TEST_F(SelectionView, CoolingSystemFillsInItsPumpFlow) {
-    Page->CoolingSystemSeriesButton->click();
+    Page->SeriesButton(CoolingSystemSeries)->click();
     EXPECT_EQ(Page->ModelList->currentText(), "KVCS 150-D-A");
     EXPECT_EQ(Logic->View.Controller().EnteredPoint().OilFlow, 20);
     EXPECT_FALSE(Page->Input(TSelectionEntry::OilFlow)->Edit()->isEnabled());
-    Page->AcMotorSeriesButton->click();
+    Page->SeriesButton(AcMotorSeries)->click();
     EXPECT_TRUE(Page->Input(TSelectionEntry::OilFlow)->Edit()->isEnabled());
 }
 

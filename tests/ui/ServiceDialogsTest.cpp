@@ -126,7 +126,7 @@ TEST_F(ServiceDialogs, NewMarginsAreStoredAndUsedByTheNextCalculation) {
         QApplication::sendEvent(entry, &out);
     }
     page.CalculateNewButton->click();
-    const QString inletBefore = page.OilInletTempValue->text();
+    const QString inletBefore = page.ResultValue(TResultLine::OilInletTemp)->text();
     ASSERT_FALSE(inletBefore.isEmpty()) << Recorded.Texts().join(" | ").toStdString();
 
     EnterPassword("ZK_735184_US");
@@ -145,11 +145,11 @@ TEST_F(ServiceDialogs, NewMarginsAreStoredAndUsedByTheNextCalculation) {
     EXPECT_EQ(stored, 40);
 
     // The page already shows what sizing under the new margin gives.
-    const QString inletAfter = page.OilInletTempValue->text();
+    const QString inletAfter = page.ResultValue(TResultLine::OilInletTemp)->text();
     const bool printingAfter = Window->PrintMenuItem->isEnabled();
     EXPECT_NE(inletAfter, inletBefore);
     page.CalculateNewButton->click();
-    EXPECT_EQ(page.OilInletTempValue->text(), inletAfter);
+    EXPECT_EQ(page.ResultValue(TResultLine::OilInletTemp)->text(), inletAfter);
     EXPECT_EQ(Window->PrintMenuItem->isEnabled(), printingAfter);
 }
 

@@ -41,8 +41,8 @@ TEST_F(WindowTest, USEditionHidesTheProtectionLineAndTheThreadNote) {
     auto window = StartWindow();
     window->LanguagePage->SpanishButton->click();
 
-    EXPECT_TRUE(window->SelectionPage->ProtectionCaption->isHidden());
-    EXPECT_TRUE(window->SelectionPage->ProtectionValue->isHidden());
+    EXPECT_TRUE(window->SelectionPage->ResultCaption(TResultLine::ProtectionStd)->isHidden());
+    EXPECT_TRUE(window->SelectionPage->ResultValue(TResultLine::ProtectionStd)->isHidden());
     EXPECT_EQ(window->DimensionsPage->DimensionNote1->text(), "");
     EXPECT_EQ(window->DimensionsPage->DimensionDataGroup->title(), "Datos técnicos");
 }
