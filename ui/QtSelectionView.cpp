@@ -81,8 +81,7 @@ void TQtSelectionView::ConnectControls() {
 void TQtSelectionView::PickCandidate(const QModelIndex& current, const QModelIndex& previous) {
     if (!current.isValid() || current.row() == previous.row())
         return;
-    // Grid rows count the header as row 0.
-    if (!SelectionController.PickCandidateRow(current.row() + 1))
+    if (!SelectionController.PickCandidateRow(current.row()))
         SetCurrentCandidate(previous);
 }
 
@@ -286,19 +285,19 @@ void TQtSelectionView::SetGridVisible(bool visible) {
     Page.CandidateGrid->setVisible(visible);
 }
 
-void TQtSelectionView::SetGridRows(const QList<TCandidateRow>& rows) {
+void TQtSelectionView::SetCandidateGrid(const TCandidateGrid& grid) {
     const QSignalBlocker quiet(Page.CandidateGrid->selectionModel());
-    Page.CandidateRows->SetRows(rows);
+    Page.CandidateRows->SetGrid(grid);
     ShareGridWidth();
 }
 
 void TQtSelectionView::SetGridSelectedRow(int row) {
     const int column = std::max(Page.CandidateGrid->currentIndex().column(), 0);
-    SetCurrentCandidate(Page.CandidateRows->index(row - 1, column));
+    SetCurrentCandidate(Page.CandidateRows->index(row, column));
 }
 
 int TQtSelectionView::GridSelectedRow() const {
-    return Page.CandidateGrid->currentIndex().row() + 1;
+    return Page.CandidateGrid->currentIndex().row();
 }
 
 void TQtSelectionView::ShareGridWidth() {

@@ -65,7 +65,7 @@ public:
 
     bool GridVisible() const override;
     void SetGridVisible(bool visible) override;
-    void SetGridRows(const QList<TCandidateRow>& rows) override;
+    void SetCandidateGrid(const TCandidateGrid& grid) override;
     void SetGridSelectedRow(int row) override;
     int GridSelectedRow() const override;
 

@@ -75,20 +75,26 @@ QString WithoutTrailingBlanks(QString line) {
 }
 
 void PrintText(const CommandLineSelection& run, QTextStream& out) {
-    const QList<TCandidateRow>& grid = run.Outcome.Grid;
-    if (!grid.isEmpty()) {
+    const TCandidateGrid& grid = run.Outcome.Grid;
+    if (!grid.Header.isEmpty()) {
         std::array<qsizetype, SampleColumnCount> widths{};
-        for (const TCandidateRow& row : grid) {
+        const auto widen = [&widths](const auto& cells) {
             for (int column = 0; column < SampleColumnCount; ++column)
-                widths[column] = std::max(widths[column], row.Cells[column].trimmed().size());
-        }
-        for (const TCandidateRow& row : grid) {
-            QString line = row.Undersized ? QStringLiteral("* ") : QStringLiteral("  ");
+                widths[column] = std::max(widths[column], cells[column].trimmed().size());
+        };
+        const auto print = [&widths, &out](bool undersized, const auto& cells) {
+            QString line = undersized ? QStringLiteral("* ") : QStringLiteral("  ");
             for (int column = 0; column < SampleColumnCount; ++column)
-                line += row.Cells[column].trimmed().leftJustified(widths[column] + 2);
+                line += cells[column].trimmed().leftJustified(widths[column] + 2);
             out << WithoutTrailingBlanks(line) << '\n';
-        }
-        if (std::any_of(grid.cbegin(), grid.cend(),
+        };
+        widen(grid.Header);
+        for (const TCandidateRow& row : grid.Rows)
+            widen(row.Cells);
+        print(false, grid.Header);
+        for (const TCandidateRow& row : grid.Rows)
+            print(row.Undersized, row.Cells);
+        if (std::any_of(grid.Rows.cbegin(), grid.Rows.cend(),
                         [](const TCandidateRow& row) { return row.Undersized; }))
             out << "  * cannot remove the cooling required below the max. inlet oil temperature\n";
         out << '\n';
@@ -110,13 +116,13 @@ void PrintText(const CommandLineSelection& run, QTextStream& out) {
 void PrintJson(const CommandLineSelection& run, const QStringList& messages, QTextStream& out) {
     const SelectionOutcome& outcome = run.Outcome;
     QJsonArray candidates;
-    for (qsizetype row = 1; row < outcome.Grid.size(); ++row) {
+    for (qsizetype row = 0; row < outcome.Grid.Rows.size(); ++row) {
         QJsonObject candidate;
         for (int column = 0; column < SampleColumnCount; ++column)
-            candidate.insert(CandidateKeys[column], outcome.Grid[row].Cells[column]);
-        candidate.insert("undersized", outcome.Grid[row].Undersized);
-        candidate.insert("values", ValuesJson(outcome.CandidateNumbers[row - 1]));
-        candidate.insert("verdict", outcome.CandidateNumbers[row - 1].Verdict);
+            candidate.insert(CandidateKeys[column], outcome.Grid.Rows[row].Cells[column]);
+        candidate.insert("undersized", outcome.Grid.Rows[row].Undersized);
+        candidate.insert("values", ValuesJson(outcome.CandidateNumbers[row]));
+        candidate.insert("verdict", outcome.CandidateNumbers[row].Verdict);
         candidates.append(candidate);
     }
     QJsonObject results;

@@ -245,7 +245,8 @@ TFindings SweepSelections(int Count) {
         QStringList shown = messages.Texts();
         for (int line = 0; line < ResultLineCount; ++line)
             shown.append(view.ResultValue(static_cast<TResultLine>(line)));
-        for (const TCandidateRow& row : view.GridRows)
+        shown.append(view.Grid.Header);
+        for (const TCandidateRow& row : view.Grid.Rows)
             shown.append(QStringList(row.Cells.begin(), row.Cells.end()));
         for (TSelectionEntry entry : SelectionEntries)
             shown.append(view.EntryText(entry));

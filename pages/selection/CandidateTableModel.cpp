@@ -1,23 +1,23 @@
 #include "pages/selection/CandidateTableModel.h"
 
-void TCandidateTableModel::SetRows(const QList<TCandidateRow>& rows) {
+void TCandidateTableModel::SetGrid(const TCandidateGrid& grid) {
     beginResetModel();
-    Rows = rows;
+    Grid = grid;
     endResetModel();
 }
 
 int TCandidateTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || Rows.isEmpty() ? 0 : static_cast<int>(Rows.size()) - 1;
+    return parent.isValid() ? 0 : static_cast<int>(Grid.Rows.size());
 }
 
 int TCandidateTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() || Rows.isEmpty() ? 0 : SampleColumnCount;
+    return parent.isValid() || Grid.Header.isEmpty() ? 0 : SampleColumnCount;
 }
 
 QVariant TCandidateTableModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const TCandidateRow& row = Rows[index.row() + 1];
+    const TCandidateRow& row = Grid.Rows[index.row()];
     if (role == Qt::DisplayRole)
         return row.Cells[static_cast<std::size_t>(index.column())];
     if (role == UndersizedRole)
@@ -30,7 +30,7 @@ QVariant TCandidateTableModel::headerData(int section, Qt::Orientation orientati
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= columnCount())
         return {};
-    return Rows.first().Cells[static_cast<std::size_t>(section)];
+    return Grid.Header.value(section);
 }
 
 Qt::ItemFlags TCandidateTableModel::flags(const QModelIndex& index) const {

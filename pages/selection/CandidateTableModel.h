@@ -6,8 +6,8 @@
 #include <QList>
 
 // The candidates of a sizing as the grid lists them: one row per candidate, the columns of
-// TCandidateRow, the header from the rows' first entry. The texts are the page's formatting of
-// the result; how wide a column is drawn is the grid's business.
+// TCandidateRow, under the grid's header. The texts are the page's formatting of the result; how
+// wide a column is drawn is the grid's business.
 class TCandidateTableModel : public QAbstractTableModel {
 public:
     // Marks each cell of a candidate that cannot remove the cooling required below the max.
@@ -16,8 +16,8 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // `rows[0]` is the header; no rows, or the header alone, lists no candidate.
-    void SetRows(const QList<TCandidateRow>& rows);
+    // A grid without captions has no columns either.
+    void SetGrid(const TCandidateGrid& grid);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     // No columns before the first candidates: a header measures its sections in bold type, and
@@ -29,5 +29,5 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    QList<TCandidateRow> Rows;
+    TCandidateGrid Grid;
 };

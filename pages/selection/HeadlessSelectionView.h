@@ -70,7 +70,7 @@ public:
 
     bool GridVisible() const override { return GridShown; }
     void SetGridVisible(bool visible) override { GridShown = visible; }
-    void SetGridRows(const QList<TCandidateRow>& rows) override { GridRows = rows; }
+    void SetCandidateGrid(const TCandidateGrid& grid) override { Grid = grid; }
     void SetGridSelectedRow(int row) override { SelectedGridRow = row; }
     int GridSelectedRow() const override { return SelectedGridRow; }
 
@@ -113,7 +113,7 @@ public:
     QString DisclaimerText;
     bool PrintEnabled = false;
     bool GridShown = false;
-    QList<TCandidateRow> GridRows;
+    TCandidateGrid Grid;
     int SelectedGridRow = -1;
     std::optional<TSelectionDiagram> Diagram;
 

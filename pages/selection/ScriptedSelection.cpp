@@ -75,7 +75,7 @@ private:
         Out.Result = PresentedResult();
         Out.Numbers = {};
         Out.CandidateNumbers.clear();
-        Out.Grid.clear();
+        Out.Grid = {};
         Out.Candidates.clear();
         Out.Diagram.reset();
     }
@@ -214,7 +214,7 @@ private:
         if (Request.WithCandidateRows)
             ListCandidates(records);
 
-        int row = 1;
+        int row = 0;
         if (Request.Model >= 0) {
             const auto picked =
                 std::find_if(sized.Candidates.cbegin(), sized.Candidates.cend(),
@@ -222,32 +222,31 @@ private:
             if (picked == sized.Candidates.cend())
                 Out.ModelNotListed = true;
             else
-                row = static_cast<int>(picked - sized.Candidates.cbegin()) + 1;
+                row = static_cast<int>(picked - sized.Candidates.cbegin());
         }
-        const Candidate& shown = sized.Candidates[row - 1];
+        const Candidate& shown = sized.Candidates[row];
         if (PumpFlow()) {
             Point.OilFlow = shown.Result.OilFlow;
             ShowOilFlow(Point.OilFlow);
         }
         Show(shown.Position, records[shown.Position], shown.Result);
-        Out.GridRow = row;
         if (Request.WithDiagram)
             Out.Diagram = DiagramOf(point, oil, records, shown);
     }
 
     // The grid: its header, then each candidate's row, with the candidate's numbers beside.
     void ListCandidates(const QList<ModelRecord>& Records) {
-        Out.Grid = {{{Captions.Group(TSelectionGroup::CoolerData),
-                      Captions.ResultCaption(TResultLine::HeatLoad, Request.Series, false, false),
-                      Captions.OilInletTemp,
-                      Captions.ResultCaption(TResultLine::NoiseLevel, Request.Series,
-                                             Request.Units.Altitude != 0, false),
-                      Captions.OilPressure},
-                     false}};
+        Out.Grid = {{Captions.Group(TSelectionGroup::CoolerData),
+                     Captions.ResultCaption(TResultLine::HeatLoad, Request.Series, false, false),
+                     Captions.OilInletTemp,
+                     Captions.ResultCaption(TResultLine::NoiseLevel, Request.Series,
+                                            Request.Units.Altitude != 0, false),
+                     Captions.OilPressure},
+                    {}};
         for (const Candidate& candidate : Out.Candidates) {
             const ModelRecord& model = Records[candidate.Position];
             Out.CandidateNumbers.append(NumbersOf(candidate.Result, model));
-            Out.Grid.append(
+            Out.Grid.Rows.append(
                 CandidateRow(Models.Names.value(candidate.Position),
                              PresentRating(candidate.Result, model, Request.Series, Style()),
                              candidate.Undersized));

@@ -51,10 +51,9 @@ struct SelectionOutcome {
     PresentedResult Result;
     ShownNumbers Numbers;        // of the results shown
     float RatedFlow = 0;         // l/min, the flow the results are rated at
-    QList<Candidate> Candidates; // listed by "Calculate New Cooler", the grid's rows 1 on
+    QList<Candidate> Candidates; // listed by "Calculate New Cooler", a grid row each
     QList<ShownNumbers> CandidateNumbers;
-    QList<TCandidateRow> Grid; // header and candidates; empty while no grid is shown
-    int GridRow = 0;           // the candidate whose results are shown
+    TCandidateGrid Grid; // without captions while no grid is shown
     // With a model and "Calculate New Cooler": the model is no candidate, so nothing was picked.
     bool ModelNotListed = false;
     std::optional<TSelectionDiagram> Diagram;

@@ -138,8 +138,8 @@ void TSelectionController::CalculateNewCooler() {
             return;
         }
         Sized = sized;
-        View.SetGridRows(GridRows());
+        View.SetCandidateGrid(CandidateGrid());
         View.SetGridVisible(true);
-        ShowCandidate(1);
+        ShowCandidate(0);
     });
 }

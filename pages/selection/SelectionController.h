@@ -65,8 +65,8 @@ public:
     void CalculateNewCooler();
     void ClearResults(bool ClearAll);
 
-    // The user picks a row of the candidates grid (a cell of it, in any column); false for
-    // the header row.
+    // The user picks the candidate in row `Row` of the candidates grid, counted from 0 (a cell
+    // of it, in any column); false for a row without a candidate.
     bool PickCandidateRow(int Row);
 
     // The series change of the page: the model list of the series and the stored position.
@@ -144,7 +144,7 @@ private:
     void ReadPumpFlowEntry();
     // The results of `Shown` on the panel, with their colours.
     void ShowResults(const ShownModel& Shown);
-    // A candidate listed by the last sizing on the panel and its row picked.
+    // The candidate in row `Row` of the last sizing's list on the panel, and its row picked.
     void ShowCandidate(int Row);
     void ShowNoiseCaption();
 
@@ -168,7 +168,7 @@ private:
     void ShowPageTexts();
     void TakeHandedOverCooling();
 
-    QList<TCandidateRow> GridRows() const;
+    TCandidateGrid CandidateGrid() const;
 
     TSelectionView& View;
     TStoredValues& Settings;

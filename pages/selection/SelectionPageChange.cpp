@@ -208,7 +208,7 @@ void TSelectionController::ShowPageTexts() {
     View.SetListIndex(TSelectionList::Model, position);
     if (View.GridVisible()) {
         const int picked = View.GridSelectedRow();
-        View.SetGridRows(GridRows());
+        View.SetCandidateGrid(CandidateGrid());
         View.SetGridSelectedRow(picked);
     }
     View.SetPrintEnabled(PrintingAllowed);
@@ -238,8 +238,9 @@ void TSelectionController::MarginsChanged() {
         const int model = View.ListIndex(TSelectionList::Model);
         CalculateNewCooler();
         const QList<Candidate> candidates = Candidates();
-        for (int row = 2; row <= candidates.size(); ++row) {
-            if (candidates[row - 1].Position == model)
+        // The first candidate is shown by the sizing already.
+        for (int row = 1; row < candidates.size(); ++row) {
+            if (candidates[row].Position == model)
                 PickCandidateRow(row);
         }
     } else if (PrintingAllowed) {

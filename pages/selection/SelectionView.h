@@ -74,14 +74,23 @@ enum class TResultLine {
 };
 constexpr int ResultLineCount = 9;
 
-// One row of the candidates grid `CandidateGrid`: model, heat load, inlet oil temperature,
-// noise level, pressure drop. Row 0 is the header.
+constexpr int SampleColumnCount = 5;
+
+// One candidate's row of the candidates grid `CandidateGrid`: model, heat load, inlet oil
+// temperature, noise level, pressure drop.
 struct TCandidateRow {
-    std::array<QString, 5> Cells;
+    std::array<QString, SampleColumnCount> Cells;
     bool Undersized = false; // drawn dark red, cross-hatched red while selected
     bool operator==(const TCandidateRow&) const = default;
 };
-constexpr int SampleColumnCount = 5;
+
+// The candidates grid: the captions over its columns and a row per candidate, in the order the
+// sizing lists them. Without captions there is no grid to show.
+struct TCandidateGrid {
+    QStringList Header;
+    QList<TCandidateRow> Rows;
+    bool operator==(const TCandidateGrid&) const = default;
+};
 
 class TSelectionView {
 public:
@@ -134,7 +143,8 @@ public:
 
     virtual bool GridVisible() const = 0;
     virtual void SetGridVisible(bool visible) = 0;
-    virtual void SetGridRows(const QList<TCandidateRow>& rows) = 0;
+    virtual void SetCandidateGrid(const TCandidateGrid& grid) = 0;
+    // Rows count the candidates from 0; -1 when none is selected.
     virtual void SetGridSelectedRow(int row) = 0;
     virtual int GridSelectedRow() const = 0;
 

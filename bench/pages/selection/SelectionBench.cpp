@@ -59,7 +59,7 @@ void CalculateNewCooler(benchmark::State& state) {
 
     for (auto _ : state) {
         controller.CalculateNewCooler();
-        benchmark::DoNotOptimize(view.GridRows);
+        benchmark::DoNotOptimize(view.Grid);
     }
     if (!view.GridShown || !messages.Shown.isEmpty())
         state.SkipWithError("no cooler was chosen");

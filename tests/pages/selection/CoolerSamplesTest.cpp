@@ -29,8 +29,8 @@ TEST_F(SelectionPage, CandidatesAreTheChosenModelAndItsNeighbours) {
         ASSERT_TRUE(View.GridShown);
         EXPECT_EQ(GridModels(), c.Models);
         QList<bool> undersized;
-        for (qsizetype row = 1; row < View.GridRows.size(); ++row)
-            undersized.append(View.GridRows[row].Undersized);
+        for (const TCandidateRow& row : View.Grid.Rows)
+            undersized.append(row.Undersized);
         EXPECT_EQ(undersized, c.Undersized);
 
         const QList<Candidate> candidates = Controller.Candidates();
@@ -42,9 +42,9 @@ TEST_F(SelectionPage, CandidatesAreTheChosenModelAndItsNeighbours) {
         }
 
         // The panel shows the first candidate, whose row is selected.
-        EXPECT_EQ(View.SelectedGridRow, 1);
+        EXPECT_EQ(View.SelectedGridRow, 0);
         EXPECT_EQ(View.ListIndex(TSelectionList::Model), candidates[0].Position);
-        EXPECT_EQ(Value(L::OilInletTemp), View.GridRows[1].Cells[2]);
+        EXPECT_EQ(Value(L::OilInletTemp), View.Grid.Rows[0].Cells[2]);
         EXPECT_TRUE(Controller.PrintingEnabled());
         EXPECT_TRUE(Shown.Shown.isEmpty());
     }
@@ -53,17 +53,16 @@ TEST_F(SelectionPage, CandidatesAreTheChosenModelAndItsNeighbours) {
 TEST_F(SelectionPage, GridNamesItsColumnsLikeThePanel) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
     Controller.CalculateNewCooler();
-    EXPECT_EQ(View.GridRows[0],
-              (TCandidateRow{{"Cooler type ", "Sp. heat dissipation", "Inlet oil temperature",
-                              "LpA, 1 m", "Oil pressure drop"},
-                             false}));
-    const TCandidateRow& first = View.GridRows[1];
+    EXPECT_EQ(View.Grid.Header,
+              (QStringList{"Cooler type ", "Sp. heat dissipation", "Inlet oil temperature",
+                           "LpA, 1 m", "Oil pressure drop"}));
+    const TCandidateRow& first = View.Grid.Rows[0];
     EXPECT_EQ(first.Cells[1], Value(L::HeatLoad).mid(1)); // without the leading blank
     EXPECT_EQ(first.Cells[3], Value(L::NoiseLevel));
     EXPECT_EQ(first.Cells[4], Value(L::OilPressure));
 }
 
-// The grid's table model lists the formatted rows as they are, under the header row, and keeps
+// The grid's table model lists the formatted rows as they are, under the header, and keeps
 // Qt's model rules through every change of the candidates.
 TEST_F(SelectionPage, TheGridsTableModelListsTheCandidatesUnderTheirHeader) {
     TCandidateTableModel model;
@@ -74,17 +73,16 @@ TEST_F(SelectionPage, TheGridsTableModelListsTheCandidatesUnderTheirHeader) {
 
     TypeOperatingPoint(60, 60, 20, 500, 25);
     Controller.CalculateNewCooler();
-    model.SetRows(View.GridRows);
+    model.SetGrid(View.Grid);
     ASSERT_EQ(model.rowCount(), 3);
     ASSERT_EQ(model.columnCount(), SampleColumnCount);
     for (int column = 0; column < SampleColumnCount; ++column) {
-        EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(),
-                  View.GridRows[0].Cells[column]);
+        EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), View.Grid.Header[column]);
         for (int row = 0; row < 3; ++row) {
             const QModelIndex cell = model.index(row, column);
-            EXPECT_EQ(cell.data().toString(), View.GridRows[row + 1].Cells[column]);
+            EXPECT_EQ(cell.data().toString(), View.Grid.Rows[row].Cells[column]);
             EXPECT_EQ(cell.data(TCandidateTableModel::UndersizedRole).toBool(),
-                      View.GridRows[row + 1].Undersized);
+                      View.Grid.Rows[row].Undersized);
             EXPECT_FALSE(model.flags(cell).testFlag(Qt::ItemIsEditable));
         }
     }
@@ -93,9 +91,9 @@ TEST_F(SelectionPage, TheGridsTableModelListsTheCandidatesUnderTheirHeader) {
 
     TypeOperatingPoint(10, 60, 20, 500, 5); // only the smallest admits the flow
     Controller.CalculateNewCooler();
-    model.SetRows(View.GridRows);
+    model.SetGrid(View.Grid);
     EXPECT_EQ(model.rowCount(), 1);
-    model.SetRows({});
+    model.SetGrid({});
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.columnCount(), 0);
 }
@@ -103,20 +101,20 @@ TEST_F(SelectionPage, TheGridsTableModelListsTheCandidatesUnderTheirHeader) {
 TEST_F(SelectionPage, PickingAnUndersizedCandidateCalculatesItAndKeepsTheGrid) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
     Controller.CalculateNewCooler();
-    const QList<TCandidateRow> grid = View.GridRows;
-    ASSERT_TRUE(grid[3].Undersized);
+    const TCandidateGrid grid = View.Grid;
+    ASSERT_TRUE(grid.Rows[2].Undersized);
 
-    EXPECT_TRUE(Controller.PickCandidateRow(3));
-    EXPECT_EQ(View.SelectedGridRow, 3);
+    EXPECT_TRUE(Controller.PickCandidateRow(2));
+    EXPECT_EQ(View.SelectedGridRow, 2);
     EXPECT_EQ(View.ListIndex(TSelectionList::Model), 0);
-    EXPECT_EQ(Value(L::OilInletTemp), grid[3].Cells[2]);
-    EXPECT_EQ(View.GridRows, grid);
+    EXPECT_EQ(Value(L::OilInletTemp), grid.Rows[2].Cells[2]);
+    EXPECT_EQ(View.Grid, grid);
     EXPECT_TRUE(View.GridShown);
     // Falling short at the maximum, it needs a hotter inlet than the user allows.
     EXPECT_EQ(View.Entry(E::MaxTemp).Background, clRed);
     EXPECT_EQ(View.Line(L::OilInletTemp).Background, clRed);
 
-    EXPECT_TRUE(Controller.PickCandidateRow(1));
+    EXPECT_TRUE(Controller.PickCandidateRow(0));
     EXPECT_EQ(View.ListIndex(TSelectionList::Model), 1);
     EXPECT_EQ(View.Entry(E::MaxTemp).Background, clWhite);
     EXPECT_TRUE(Shown.Shown.isEmpty());
@@ -126,14 +124,14 @@ TEST_F(SelectionPage, OnlyCandidateRowsCanBePicked) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
     Controller.CalculateNewCooler();
     const QString inletTemp = Value(L::OilInletTemp);
-    for (int row : {0, 4, -1}) {
+    for (int row : {-1, 3, -2}) {
         EXPECT_FALSE(Controller.PickCandidateRow(row)) << row;
-        EXPECT_EQ(View.SelectedGridRow, 1);
+        EXPECT_EQ(View.SelectedGridRow, 0);
         EXPECT_EQ(View.ListIndex(TSelectionList::Model), 1);
         EXPECT_EQ(Value(L::OilInletTemp), inletTemp);
     }
     Type(E::HeatDiss, "26"); // hides the grid
-    EXPECT_FALSE(Controller.PickCandidateRow(2));
+    EXPECT_FALSE(Controller.PickCandidateRow(1));
     EXPECT_EQ(View.ListIndex(TSelectionList::Model), 1);
 }
 
@@ -146,7 +144,7 @@ TEST_F(SelectionPage, CoolingSystemCandidatesShowTheirPumpFlow) {
     EXPECT_EQ(Entry(E::OilFlow), "80.0");
     EXPECT_EQ(Controller.EnteredPoint().OilFlow, 80);
 
-    EXPECT_TRUE(Controller.PickCandidateRow(2));
+    EXPECT_TRUE(Controller.PickCandidateRow(1));
     EXPECT_EQ(Entry(E::OilFlow), "40.0");
     EXPECT_EQ(Controller.EnteredPoint().OilFlow, 40);
     EXPECT_TRUE(View.GridShown);

@@ -136,13 +136,13 @@ TEST_F(SelectionDiagram, FollowsCandidatePicksAndIsClearedWithTheResults) {
     const TSelectionDiagram first = Shown();
     ASSERT_EQ(ChosenModels(), QStringList{"KFIX M"});
 
-    ASSERT_TRUE(Controller.PickCandidateRow(3));
+    ASSERT_TRUE(Controller.PickCandidateRow(2));
     EXPECT_EQ(ChosenModels(), QStringList{"KFIX S"});
     EXPECT_EQ(Shown().OperatingPoint, first.OperatingPoint);
     for (qsizetype i = 0; i < first.Curves.size(); ++i)
         EXPECT_EQ(Shown().Curves[i].Points, first.Curves[i].Points);
-    // The header row picks nothing and changes nothing.
-    EXPECT_FALSE(Controller.PickCandidateRow(0));
+    // A row without a candidate picks nothing and changes nothing.
+    EXPECT_FALSE(Controller.PickCandidateRow(-1));
     EXPECT_EQ(ChosenModels(), QStringList{"KFIX S"});
 
     Type(E::AirTemp, "21");
@@ -211,7 +211,7 @@ TEST_F(SelectionDiagram, CoolingSystemsArePointsAtTheirOwnPumpFlow) {
               Shown().OperatingPoint->SpecificDissipation);
     EXPECT_LT(CurveOf("KVCS B")->Points[0].SpecificDissipation,
               Shown().OperatingPoint->SpecificDissipation);
-    ASSERT_TRUE(Controller.PickCandidateRow(2));
+    ASSERT_TRUE(Controller.PickCandidateRow(1));
     EXPECT_EQ(Shown().OperatingPoint->Flow, 40);
     EXPECT_EQ(ChosenModels(), QStringList{"KVCS B"});
 

@@ -20,7 +20,7 @@ int32_t Stored(const TStoredValues& settings, const QString& key, const QString&
 // What the page shows of a sizing: the result panel, the grid and the picked row.
 struct TShownResults {
     QStringList Values;
-    QList<TCandidateRow> Grid;
+    TCandidateGrid Grid;
     int PickedRow;
     bool Printing;
 
@@ -38,8 +38,8 @@ protected:
         QStringList values;
         for (int line = 0; line < ResultLineCount; ++line)
             values.append(View.ResultValue(static_cast<L>(line)));
-        return {values, View.GridShown ? View.GridRows : QList<TCandidateRow>{},
-                View.SelectedGridRow, Controller.PrintingEnabled()};
+        return {values, View.GridShown ? View.Grid : TCandidateGrid{}, View.SelectedGridRow,
+                Controller.PrintingEnabled()};
     }
 };
 
@@ -149,7 +149,7 @@ TEST_F(SelectionPageChange, ComingBackShowsTheResultsAsTheyWere) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
     Controller.CalculateNewCooler();
     ASSERT_TRUE(View.GridShown);
-    Controller.PickCandidateRow(2);
+    Controller.PickCandidateRow(1);
     const TShownResults before = Results();
     const int picked = View.ListIndex(TSelectionList::Model);
 
@@ -157,7 +157,7 @@ TEST_F(SelectionPageChange, ComingBackShowsTheResultsAsTheyWere) {
     Controller.RestoreInputs();
 
     EXPECT_EQ(Results(), before);
-    EXPECT_EQ(View.SelectedGridRow, 2);
+    EXPECT_EQ(View.SelectedGridRow, 1);
     EXPECT_EQ(View.ListIndex(TSelectionList::Model), picked);
     EXPECT_EQ(Controller.SeriesSized(), AcMotorSeries);
     EXPECT_EQ(View.ResultCaption(L::MotorCapacity), "Motor capacity");
@@ -174,7 +174,7 @@ TEST_F(SelectionPageChange, ComingBackAfterALanguageChangeRelabelsTheSameResults
     Controller.RestoreInputs();
 
     ASSERT_TRUE(View.GridShown);
-    EXPECT_EQ(View.GridRows[0].Cells[0], "Tipo de intercambiador ");
+    EXPECT_EQ(View.Grid.Header[0], "Tipo de intercambiador ");
     EXPECT_EQ(GridModels(), (QStringList{"KFIX M", "KFIX L", "KFIX S"}));
     EXPECT_EQ(Results().Values, before.Values);
     EXPECT_TRUE(Controller.PrintingEnabled());
@@ -242,7 +242,7 @@ TEST_F(SelectionPageChange, HandedOverCoolingInAnotherUnitVoidsResultsEvenWithTh
 TEST_F(SelectionPageChange, ChangedMarginsSizeAgainAndKeepThePickedCandidate) {
     TypeOperatingPoint(60, 60, 20, 500, 25);
     Controller.CalculateNewCooler();
-    Controller.PickCandidateRow(2);
+    Controller.PickCandidateRow(1);
     const QString inletBefore = Value(L::OilInletTemp);
 
     View.Margins.OutputOilAirDev = 30;
@@ -252,9 +252,9 @@ TEST_F(SelectionPageChange, ChangedMarginsSizeAgainAndKeepThePickedCandidate) {
     // The same as sizing again under the new margins and picking that candidate.
     Controller.ClearResults(false);
     Controller.CalculateNewCooler();
-    Controller.PickCandidateRow(2);
+    Controller.PickCandidateRow(1);
     EXPECT_EQ(after, Results());
-    EXPECT_EQ(after.PickedRow, 2);
+    EXPECT_EQ(after.PickedRow, 1);
     EXPECT_NE(after.Values[static_cast<int>(L::OilInletTemp)], inletBefore);
 }
 

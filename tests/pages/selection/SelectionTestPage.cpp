@@ -101,8 +101,8 @@ void SelectionPage::TypeOperatingPoint(float flow, float maxOilTemp, float airTe
 
 QStringList SelectionPage::GridModels() const {
     QStringList models;
-    for (qsizetype row = 1; row < View.GridRows.size(); ++row)
-        models.append(View.GridRows[row].Cells[0]);
+    for (const TCandidateRow& row : View.Grid.Rows)
+        models.append(row.Cells[0]);
     return models;
 }
 
