@@ -29,12 +29,12 @@ QString RemoveLeadingSpaces(const QString& Text) {
 }
 
 TReportValue InputValue(const QString& EntryText, const QString& Unit) {
-    return {DecimalPointToComma(RemoveAllSpaces(EntryText)), Unit};
+    return {WithRegionalSeparator(RemoveAllSpaces(EntryText)), Unit};
 }
 
 TReportValue ResultValue(const QString& ShownText) {
     const TSplitText split = SplitAtFirstSpace(ShownText);
-    return {DecimalPointToComma(RemoveAllSpaces(split.Number)), split.Unit};
+    return {WithRegionalSeparator(RemoveAllSpaces(split.Number)), split.Unit};
 }
 
 TReportValue HeatDissipationValue(const QString& ShownText) {
@@ -42,5 +42,5 @@ TReportValue HeatDissipationValue(const QString& ShownText) {
     const TSplitText first = SplitAtFirstSpace(ShownText);
     const TSplitText second = SplitAtFirstSpace(RemoveLeadingSpaces(first.Unit));
     const QString joined = first.Number + QLatin1Char(' ') + second.Number;
-    return {RemoveAllSpaces(DecimalPointToComma(joined)), second.Unit};
+    return {RemoveAllSpaces(WithRegionalSeparator(joined)), second.Unit};
 }

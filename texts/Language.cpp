@@ -25,8 +25,8 @@ TLanguagePageType TLanguage::GetLastLanguagePage() const {
     return LastLanguagePage;
 }
 
-QString TLanguage::GetTxt(const TTextKey& TxtNoStr) const {
-    return FindText(Texts, TxtNoStr);
+QString TLanguage::GetTxt(const TTextKey& Key) const {
+    return FindText(Texts, Key);
 }
 
 QString FindText(const QStringList& Lines, const TTextKey& Key) {

@@ -35,8 +35,8 @@ public:
     void LoadPage(TLanguagePageType LanguagePage);
     TLanguagePageType GetLastLanguagePage() const;
 
-    // The text of TxtNoStr in the loaded page, by the rules of FindText.
-    QString GetTxt(const TTextKey& TxtNoStr) const;
+    // The text of Key in the loaded page, by the rules of FindText.
+    QString GetTxt(const TTextKey& Key) const;
 
 private:
     QStringList Texts;

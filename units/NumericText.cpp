@@ -238,19 +238,19 @@ std::optional<TThousandsReadings> ThousandsReadings(const QString& typed, QChar 
     return readings;
 }
 
-QString DecimalPointToComma(const QString& valueStr) {
+QString WithRegionalSeparator(const QString& text) {
     const QChar separator = Regional().DecimalSeparator;
-    QString text = valueStr;
-    for (QChar& c : text) {
+    QString regional = text;
+    for (QChar& c : regional) {
         if (c == QLatin1Char('.') || c == QLatin1Char(','))
             c = separator;
     }
-    return text;
+    return regional;
 }
 
 double DataValueToFloat(const QString& valueText) {
     const QString text = valueText.left(255);
-    const std::optional<double> value = ParseRegionalNumber(DecimalPointToComma(text));
+    const std::optional<double> value = ParseRegionalNumber(WithRegionalSeparator(text));
     if (!value)
         throw EConvertError(text);
     return *value;

@@ -39,4 +39,4 @@ std::optional<TThousandsReadings> ThousandsReadings(const QString& typed, QChar 
 double DataValueToFloat(const QString& valueText);
 
 // Every "." and "," of the text as the regional decimal separator; the length is unchanged.
-QString DecimalPointToComma(const QString& valueStr);
+QString WithRegionalSeparator(const QString& text);

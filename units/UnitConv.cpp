@@ -245,7 +245,7 @@ bool TUnitConv::StringToFloat(float& Value, const QString& Text, const QString& 
                                  : LeftCodePoints(message() + QLatin1Char(' ') + choice, 255));
         return false;
     }
-    const std::optional<double> number = ParseRegionalNumber(DecimalPointToComma(Text));
+    const std::optional<double> number = ParseRegionalNumber(WithRegionalSeparator(Text));
     // Beyond single precision the entry cannot be held: it is as unreadable as a typo.
     if (!number || std::fabs(*number) > std::numeric_limits<float>::max()) {
         MessageService.Error(message());
@@ -255,8 +255,8 @@ bool TUnitConv::StringToFloat(float& Value, const QString& Text, const QString& 
     return true;
 }
 
-QString TUnitConv::DecimalPointToComma(const QString& Text) {
-    return ::DecimalPointToComma(Text);
+QString TUnitConv::WithRegionalSeparator(const QString& Text) {
+    return ::WithRegionalSeparator(Text);
 }
 
 int TUnitConv::DecimalsTyped(const QString& Text) {

@@ -76,7 +76,7 @@ public:
     // separator where a thousands separator would stand ("68,200") fails too: its message goes
     // on with the two readings in the words the converter was given.
     bool StringToFloat(float& Value, const QString& Text, const QString& Caption) const;
-    static QString DecimalPointToComma(const QString& Text);
+    static QString WithRegionalSeparator(const QString& Text);
     // The decimals a number was typed with: the characters after the last "." or "," of the
     // text; 0 when it has neither.
     static int DecimalsTyped(const QString& Text);

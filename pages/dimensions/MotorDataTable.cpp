@@ -17,9 +17,9 @@ QList<TMotorDataCells> MotorDataGridRows(const QList<TMotorDataCells>& Variants,
     for (const TMotorDataCells& variant : Variants) {
         TMotorDataCells row;
         for (int column = 1; column < MotorDataColumnCount; ++column)
-            row[column] = DecimalPointToComma(variant[column]);
+            row[column] = WithRegionalSeparator(variant[column]);
         if (variant[0] != previousModel) {
-            row[0] = DecimalPointToComma(variant[0]);
+            row[0] = WithRegionalSeparator(variant[0]);
             previousModel = variant[0];
         }
         rows.append(row);

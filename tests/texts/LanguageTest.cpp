@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindTextCase{"EmptyPage", {}, "1", ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(TxtNoStr, KeepsAtMostFourCharacters) {
+TEST(TextKey, KeepsAtMostFourCharacters) {
     EXPECT_EQ(TTextKey("12345").str(), "1234");
     EXPECT_EQ(TTextKey("35").str(), "35");
 }

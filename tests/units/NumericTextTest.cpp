@@ -163,8 +163,8 @@ TEST(StringToFloat, RefusesAThousandsSeparatorWithoutTheWordsForItsReadings) {
     EXPECT_EQ(messages.Texts(), QStringList{"Cooling required: 68,200 ?"});
 }
 
-TEST_P(UnderEachSeparator, DeciPointToDeciComaMakesEverySignRegional) {
-    EXPECT_EQ(TUnitConv::DecimalPointToComma("1,2.3 a"), Localised("1.2.3 a"));
+TEST_P(UnderEachSeparator, WithRegionalSeparatorMakesEverySignRegional) {
+    EXPECT_EQ(TUnitConv::WithRegionalSeparator("1,2.3 a"), Localised("1.2.3 a"));
 }
 
 TEST_P(UnderEachSeparator, FixedPointWriting) {
