@@ -12,31 +12,20 @@
 #include <algorithm>
 
 TLanguagePage::TLanguagePage(QWidget* Parent)
-    : TPageWidget(Parent), LanguageGroup(NewGroup(QStringLiteral("gbLanguage"), this)),
-      EnglishButton(NewRadio(QStringLiteral("rbEnglish"), LanguageGroup)),
-      GermanButton(NewRadio(QStringLiteral("rbDeutsch"), LanguageGroup)),
-      DutchButton(NewRadio(QStringLiteral("rbDutch"), LanguageGroup)),
-      FrenchButton(NewRadio(QStringLiteral("rbFrance"), LanguageGroup)),
-      PolishButton(NewRadio(QStringLiteral("rbPolsky"), LanguageGroup)),
-      SwedishButton(NewRadio(QStringLiteral("rbSwedish"), LanguageGroup)),
-      DanishButton(NewRadio(QStringLiteral("rbDanish"), LanguageGroup)),
-      FinnishButton(NewRadio(QStringLiteral("rbFinnish"), LanguageGroup)),
-      ItalianButton(NewRadio(QStringLiteral("rbItalian"), LanguageGroup)),
-      SpanishButton(NewRadio(QStringLiteral("rbSpanish"), LanguageGroup)),
-      CzechButton(NewRadio(QStringLiteral("rbCheckish"), LanguageGroup)),
-      NorwegianButton(NewRadio(QStringLiteral("rbNorwegian"), LanguageGroup)),
-      LanguageButtons{{{EnglishButton, ENGLISH},
-                       {GermanButton, GERMAN},
-                       {DutchButton, DUTCH},
-                       {FrenchButton, FRENCH},
-                       {PolishButton, POLISH},
-                       {SwedishButton, SWEDISH},
-                       {DanishButton, DANISH},
-                       {FinnishButton, FINNISH},
-                       {ItalianButton, ITALIAN},
-                       {SpanishButton, SPANISH},
-                       {CzechButton, CZECH},
-                       {NorwegianButton, NORWEGIAN}}} {
+    : TPageWidget(Parent), LanguageGroup(NewGroup(QStringLiteral("gbLanguage"), this)) {
+    // The buttons in the order of their caption keys, each with its object name.
+    constexpr struct {
+        TLanguageType Language;
+        const char* Name;
+    } buttons[]{{ENGLISH, "rbEnglish"}, {GERMAN, "rbDeutsch"},  {DUTCH, "rbDutch"},
+                {FRENCH, "rbFrance"},   {POLISH, "rbPolsky"},   {SWEDISH, "rbSwedish"},
+                {DANISH, "rbDanish"},   {FINNISH, "rbFinnish"}, {ITALIAN, "rbItalian"},
+                {SPANISH, "rbSpanish"}, {CZECH, "rbCheckish"},  {NORWEGIAN, "rbNorwegian"}};
+    static_assert(std::size(buttons) == std::tuple_size_v<decltype(LanguageButtons)>);
+    for (std::size_t i = 0; i < std::size(buttons); ++i)
+        LanguageButtons[i] = {NewRadio(QLatin1String(buttons[i].Name), LanguageGroup),
+                              buttons[i].Language};
+
     // One column; a language the edition does not offer leaves no gap.
     auto* column = new QVBoxLayout(LanguageGroup);
     column->setContentsMargins(32, 16, 48, 16);
@@ -61,17 +50,24 @@ TLanguagePage::TLanguagePage(QWidget* Parent)
     page->addWidget(footer);
 }
 
+QRadioButton* TLanguagePage::Button(TLanguageType Language) const {
+    for (const TLanguageButton& entry : LanguageButtons)
+        if (entry.Language == Language)
+            return entry.Button;
+    return LanguageButtons.front().Button;
+}
+
 QRadioButton* TLanguagePage::ButtonFor(int LanguageNumber) const {
     for (const TLanguageButton& entry : LanguageButtons)
         if (entry.Language == LanguageNumber && HasTextTables(entry.Language))
             return entry.Button;
-    return EnglishButton;
+    return Button(ENGLISH);
 }
 
 void TLanguagePage::ShowEditionLanguages(bool USEdition) {
     for (const TLanguageButton& entry : LanguageButtons) {
         const bool inEdition =
-            !USEdition || entry.Button == EnglishButton || entry.Button == SpanishButton;
+            !USEdition || entry.Button == Button(ENGLISH) || entry.Button == Button(SPANISH);
         entry.Button->setVisible(inEdition && HasTextTables(entry.Language));
     }
     if (USEdition)
@@ -85,9 +81,9 @@ void TLanguagePage::PlaceUSLanguageGroup() {
         layout()->removeWidget(LanguageGroup);
         delete column;
     }
-    const int buttonHeight = std::max(17, EnglishButton->sizeHint().height());
-    EnglishButton->setGeometry(32, 40, 161, buttonHeight);
-    SpanishButton->setGeometry(256, 40, 161, buttonHeight);
+    const int buttonHeight = std::max(17, Button(ENGLISH)->sizeHint().height());
+    Button(ENGLISH)->setGeometry(32, 40, 161, buttonHeight);
+    Button(SPANISH)->setGeometry(256, 40, 161, buttonHeight);
     LanguageGroup->setGeometry(232, 258, 441, std::max(97, 40 + buttonHeight + 24));
     // Keep the page large enough that the footer stays clear of the group.
     const QWidget* footer = LanguagePageRights->parentWidget();

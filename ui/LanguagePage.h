@@ -27,18 +27,8 @@ public:
     explicit TLanguagePage(QWidget* Parent);
 
     QGroupBox* LanguageGroup;
-    QRadioButton* EnglishButton;
-    QRadioButton* GermanButton;
-    QRadioButton* DutchButton;
-    QRadioButton* FrenchButton;
-    QRadioButton* PolishButton;
-    QRadioButton* SwedishButton;
-    QRadioButton* DanishButton;
-    QRadioButton* FinnishButton;
-    QRadioButton* ItalianButton;
-    QRadioButton* SpanishButton;
-    QRadioButton* CzechButton;
-    QRadioButton* NorwegianButton;
+    // The button of a language; English for a language without a button of its own.
+    QRadioButton* Button(TLanguageType Language) const;
 
     QLabel* LanguagePageRights;
     TSloganPanel* LanguagePageSlogan;
@@ -47,7 +37,7 @@ public:
     const std::array<TLanguageButton, 12>& Buttons() const { return LanguageButtons; }
 
     // The button of a stored language number; a number that names no button, or a language
-    // without texts, gives EnglishButton.
+    // without texts, gives English's.
     QRadioButton* ButtonFor(int LanguageNumber) const;
 
     // The European edition offers every language that has its texts; the US edition English

@@ -13,7 +13,7 @@ namespace {
 
 TEST_F(WindowTest, AboutBoxShowsTheVersionWordOfTheLanguageAndItsOwnVersion) {
     auto window = StartWindow();
-    window->LanguagePage->SpanishButton->click();
+    window->LanguagePage->Button(SPANISH)->click();
 
     window->AboutBox().PrepareToShow(*window->TheLanguage);
 

@@ -38,7 +38,7 @@ TEST_F(WindowTest, AStoredLanguageWithoutTextsStartsInEnglish) {
 
         window = RestartWindow(window);
 
-        EXPECT_TRUE(window->LanguagePage->EnglishButton->isChecked());
+        EXPECT_TRUE(window->LanguagePage->Button(ENGLISH)->isChecked());
         EXPECT_EQ(TabCaptions(*window),
                   (QStringList{"Start", "Cooler selection", "Capacity calculation", "Dimensions",
                                "Language"}));

@@ -16,7 +16,7 @@ const QStringList SpanishTabs{"Inicio", "Selección del intercambiador", "Cálcu
 TEST_F(WindowTest, ChoosingSpanishMarksFreeLettersAndIsRememberedAtTheNextStart) {
     auto window = StartWindow();
 
-    window->LanguagePage->SpanishButton->click();
+    window->LanguagePage->Button(SPANISH)->click();
 
     // The letters depend on the English captions the siblings still carry while each item
     // changes: "A" of "Archivo" is taken by "&About", so "r" is marked.
@@ -32,7 +32,7 @@ TEST_F(WindowTest, ChoosingSpanishMarksFreeLettersAndIsRememberedAtTheNextStart)
     window = RestartWindow(window);
 
     // Started from the window's first captions, then applied again when shown.
-    EXPECT_TRUE(window->LanguagePage->SpanishButton->isChecked());
+    EXPECT_TRUE(window->LanguagePage->Button(SPANISH)->isChecked());
     EXPECT_EQ(TabCaptions(*window), SpanishTabs);
     EXPECT_EQ(TopLevelCaptions(*window), (QStringList{"&Archivo", "A&cerca de"}));
     EXPECT_EQ(Captions(window->FileMenu),
@@ -48,7 +48,7 @@ TEST_F(WindowTest, EnteringTheLanguagePageSelectsALanguageStoredMeanwhile) {
 
     window->PageTabs->setCurrentIndex(LanguagePageIndex);
 
-    EXPECT_TRUE(window->LanguagePage->SpanishButton->isChecked());
+    EXPECT_TRUE(window->LanguagePage->Button(SPANISH)->isChecked());
     EXPECT_EQ(TabCaptions(*window), SpanishTabs);
     EXPECT_EQ(window->TheLanguage->GetLastLanguagePage(), Page_5);
 }

@@ -99,16 +99,16 @@ TEST_F(WindowTest, TextVariablesTakeTheirKeys) {
 TEST_F(WindowTest, TheReadingsOfANumberAreWordedInTheChosenLanguage) {
     auto window = StartWindow();
 
-    window->LanguagePage->SpanishButton->click();
+    window->LanguagePage->Button(SPANISH)->click();
     EXPECT_EQ(window->TextVariables.ThousandsReadings, "Introduzca %1 o %2");
-    window->LanguagePage->EnglishButton->click();
+    window->LanguagePage->Button(ENGLISH)->click();
     EXPECT_EQ(window->TextVariables.ThousandsReadings, "Write %1 or %2");
 }
 
 TEST_F(WindowTest, GermanLeavesTheModeCaptionsEmpty) {
     auto window = StartWindow();
 
-    window->LanguagePage->GermanButton->click();
+    window->LanguagePage->Button(GERMAN)->click();
 
     const TSelectionPage& page = *window->SelectionPage;
     EXPECT_EQ(page.ModeGroup->title(), "");

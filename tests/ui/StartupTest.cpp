@@ -27,7 +27,7 @@ TEST_F(WindowTest, FreshUserIsSeededAndSeesTheStartPageInEnglish) {
     EXPECT_EQ(TabCaptions(*window),
               (QStringList{"Start", "Cooler selection", "Capacity calculation", "Dimensions",
                            "Language"}));
-    EXPECT_TRUE(window->LanguagePage->EnglishButton->isChecked());
+    EXPECT_TRUE(window->LanguagePage->Button(ENGLISH)->isChecked());
     EXPECT_EQ(window->IniFilePath, QStringLiteral(AIRCOOLER_SHIPPED_DATA_DIR "/IniFiles/"));
     int32_t storedLanguage = -1;
     EXPECT_TRUE(TSettingsStore(window->StoreRoots()).ReadLanguageNumber(storedLanguage));

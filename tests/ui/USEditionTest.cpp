@@ -25,13 +25,13 @@ TEST_F(WindowTest, USEditionOffersEnglishAndSpanishInItsOwnGroupLayout) {
             offered.append(entry.Button->objectName());
     EXPECT_EQ(offered, (QStringList{"rbEnglish", "rbSpanish"}));
     // The two sit side by side in one row of their group, English first, each caption whole.
-    const QRect english = page.EnglishButton->geometry();
-    const QRect spanish = page.SpanishButton->geometry();
+    const QRect english = page.Button(ENGLISH)->geometry();
+    const QRect spanish = page.Button(SPANISH)->geometry();
     EXPECT_TRUE(page.LanguageGroup->rect().contains(english));
     EXPECT_TRUE(page.LanguageGroup->rect().contains(spanish));
     EXPECT_EQ(english.top(), spanish.top());
     EXPECT_LT(english.right(), spanish.left());
-    for (const QRadioButton* button : {page.EnglishButton, page.SpanishButton})
+    for (const QRadioButton* button : {page.Button(ENGLISH), page.Button(SPANISH)})
         EXPECT_GE(button->width(), button->sizeHint().width())
             << button->objectName().toStdString();
     EXPECT_TRUE(page.rect().contains(page.LanguageGroup->geometry()));
@@ -39,7 +39,7 @@ TEST_F(WindowTest, USEditionOffersEnglishAndSpanishInItsOwnGroupLayout) {
 
 TEST_F(WindowTest, USEditionHidesTheProtectionLineAndTheThreadNote) {
     auto window = StartWindow();
-    window->LanguagePage->SpanishButton->click();
+    window->LanguagePage->Button(SPANISH)->click();
 
     EXPECT_TRUE(window->SelectionPage->ResultCaption(TResultLine::ProtectionStd)->isHidden());
     EXPECT_TRUE(window->SelectionPage->ResultValue(TResultLine::ProtectionStd)->isHidden());
