@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,10 +72,31 @@ TPrintSetupDialog::TPrintSetupDialog(QWidget* Parent, bool& PrintSetupNotYetShow
     layout->addLayout(top, 1);
     layout->addLayout(bottom);
 
-    setTabOrder(LanguageGroup, OurReferenceEntry);
-    setTabOrder(OurReferenceEntry, YourReferenceEntry);
-    setTabOrder(YourReferenceEntry, OkButton);
+    // Top to bottom, as the user reads the dialog: the references, the language, then the
+    // buttons. Of the language buttons, Tab reaches the checked one.
+    setTabOrder(YourReferenceEntry, OurReferenceEntry);
+    QWidget* previous = OurReferenceEntry;
+    for (QRadioButton* button : LanguageButtons) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    setTabOrder(previous, OkButton);
     setTabOrder(OkButton, CancelButton);
+    // Return in a reference moves on to the next control: a reference is often typed and
+    // confirmed with Return, which must not write the report before the rest is filled in.
+    for (QLineEdit* entry : {YourReferenceEntry, OurReferenceEntry})
+        entry->installEventFilter(this);
+}
+
+bool TPrintSetupDialog::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(Event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(Watched, Event);
 }
 
 QWidget* TPrintSetupDialog::NewReferenceColumn() {
@@ -174,6 +196,8 @@ void TPrintSetupDialog::SetOurRefText(const QString& Text) {
 bool TPrintSetupDialog::ShowModal() {
     YourCommentEntry->clear();
     OkButton->setDefault(true);
+    // Each showing starts where the user starts: at the first reference.
+    YourReferenceEntry->setFocus(Qt::OtherFocusReason);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     return exec() == QDialog::Accepted;

@@ -46,6 +46,10 @@ public:
     QPushButton* OkButton;
     QPushButton* CancelButton;
 
+protected:
+    // Return in a reference field moves the focus on instead of pressing OK.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     QWidget* NewReferenceColumn();
     QWidget* NewLanguageGroup();

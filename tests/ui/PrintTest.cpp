@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -151,6 +152,39 @@ TEST_F(Printing, ThePrintButtonWritesTheReportInTheChosenLanguageIntoTheDocument
     WhenTheDialogShows([](TPrintSetupDialog& dialog) { dialog.OkButton->click(); });
     Window->PrintMenuItem->trigger();
     EXPECT_EQ(Reports().size(), 2);
+}
+
+// The user fills the dialog in from the keyboard, top to bottom: Return in a reference moves
+// on instead of writing the report, and Tab runs references, language, OK, Cancel.
+TEST_F(Printing, TheKeyboardRunsThroughTheDialogTopToBottomAndReturnInAReferenceMovesOn) {
+    QList<QWidget*> focusChain;
+    WhenTheDialogShows([&focusChain](TPrintSetupDialog& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(dialog.focusWidget(), dialog.YourReferenceEntry);
+        QTest::keyClicks(dialog.YourReferenceEntry, "Press 4");
+        QTest::keyClick(dialog.YourReferenceEntry, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible()) << "Return in a reference wrote the report";
+        EXPECT_EQ(dialog.focusWidget(), dialog.OurReferenceEntry);
+        QTest::keyClicks(dialog.OurReferenceEntry, "Q-118");
+        focusChain.append(dialog.focusWidget());
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            focusChain.append(dialog.focusWidget());
+        }
+        EXPECT_EQ(focusChain,
+                  (QList<QWidget*>{dialog.OurReferenceEntry,
+                                   dialog.LanguageButtons[*PrintLanguageButtonOf(ENGLISH)],
+                                   dialog.OkButton, dialog.CancelButton}));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(dialog.OkButton, Qt::Key_Space);
+    });
+    Window->SelectionPage->PrintButton->click();
+
+    ASSERT_EQ(Reports(), QStringList{ReportName()});
+    const QString content = ReportContent(ReportName());
+    EXPECT_TRUE(content.contains("Your reference: Press 4")) << content.toStdString();
+    EXPECT_TRUE(content.contains("Our reference: Q-118"));
 }
 
 TEST_F(Printing, CancelWritesNothingAndTheNextShowingOffersTheTypedReferences) {
