@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 template <typename T> T* Named(const QString& Name, QWidget* Parent) {
     auto* control = new T(Parent);
@@ -42,4 +44,16 @@ QComboBox* NewList(const QString& Name, const QStringList& Items, QWidget* Paren
 
 QPushButton* NewButton(const QString& Name, QWidget* Parent) {
     return Named<QPushButton>(Name, Parent);
+}
+
+TSeriesButtons NewSeriesButtons(const std::array<const char*, SeriesCount>& Names,
+                                QWidget* Parent) {
+    TSeriesButtons buttons{};
+    for (int i = 0; i < SeriesCount; ++i)
+        buttons[i] = NewRadio(QLatin1String(Names[i]), Parent);
+    return buttons;
+}
+
+QRadioButton* SeriesButtonOf(const TSeriesButtons& Buttons, TCoolerType Series) {
+    return Buttons[std::min<int>(Series, CoolingSystemSeries)];
 }

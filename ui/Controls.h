@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/CoolerTypes.h"
+
 #include <QStringList>
+
+#include <array>
 
 class QComboBox;
 class QGroupBox;
@@ -22,3 +26,11 @@ QLineEdit* NewEntry(const QString& Name, QWidget* Parent);
 // A drop-down list the user can pick from but not type into.
 QComboBox* NewList(const QString& Name, const QStringList& Items, QWidget* Parent);
 QPushButton* NewButton(const QString& Name, QWidget* Parent);
+
+// The radio buttons of the series, in the order of the series, each named by its entry of
+// `Names`.
+using TSeriesButtons = std::array<QRadioButton*, SeriesCount>;
+TSeriesButtons NewSeriesButtons(const std::array<const char*, SeriesCount>& Names, QWidget* Parent);
+// The button of a series; a series beyond the last counts as a cooling system, as the
+// catalogue file naming does.
+QRadioButton* SeriesButtonOf(const TSeriesButtons& Buttons, TCoolerType Series);

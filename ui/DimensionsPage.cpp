@@ -39,11 +39,8 @@ TDimensionsPage::TDimensionsPage(QWidget* Parent) : TPageWidget(Parent) {
 
 void TDimensionsPage::NewChoice() {
     DimensionSeriesGroup = NewGroup(QStringLiteral("gbDimensionChoice"), this);
-    // The series buttons, in the order of the series.
-    constexpr const char* names[]{"rbACCooler", "rbDCCooler", "rbCoolerSystem", "rbVCSCooler"};
-    static_assert(std::size(names) == SeriesCount);
-    for (int i = 0; i < SeriesCount; ++i)
-        SeriesButtons[i] = NewRadio(QLatin1String(names[i]), DimensionSeriesGroup);
+    SeriesButtons = NewSeriesButtons({"rbACCooler", "rbDCCooler", "rbCoolerSystem", "rbVCSCooler"},
+                                     DimensionSeriesGroup);
     DimensionModelList = NewList(QStringLiteral("cbDimension"), {}, DimensionSeriesGroup);
     auto* layout = new QVBoxLayout(DimensionSeriesGroup);
     for (QRadioButton* button : SeriesButtons)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/CoolerTypes.h"
+#include "ui/Controls.h"
 #include "ui/PageWidget.h"
 
 #include <QWidget>
 
-#include <algorithm>
 #include <array>
 
 class QComboBox;
@@ -24,10 +24,8 @@ public:
     explicit TDimensionsPage(QWidget* Parent);
 
     QGroupBox* DimensionSeriesGroup;
-    // The button of a series; a series beyond the last counts as a cooling system, as the
-    // catalogue file naming does.
     QRadioButton* SeriesButton(TCoolerType Series) const {
-        return SeriesButtons[std::min<int>(Series, CoolingSystemSeries)];
+        return SeriesButtonOf(SeriesButtons, Series);
     }
     QComboBox* DimensionModelList;
 
@@ -49,7 +47,7 @@ public:
     TSloganPanel* DimensionsPageSlogan;
 
 private:
-    std::array<QRadioButton*, SeriesCount> SeriesButtons{};
+    TSeriesButtons SeriesButtons{};
 
     void NewChoice();
     void NewData();

@@ -43,11 +43,6 @@ constexpr struct {
 };
 static_assert(std::size(InputNames) == SelectionEntries.size());
 
-// The series buttons, in the order of the series.
-constexpr const char* SeriesButtonNames[]{"rbACCoolerData", "rbDCCoolerData", "rbCSCoolerData",
-                                          "rbVCSCoolerData"};
-static_assert(std::size(SeriesButtonNames) == SeriesCount);
-
 // The result lines, top to bottom: the object names of each caption and value.
 constexpr struct {
     TResultLine Line;
@@ -109,8 +104,8 @@ QLayout* TSelectionPage::NewCandidatesRow() {
 QWidget* TSelectionPage::NewSeriesColumn() {
     auto* column = new QWidget(this);
     SeriesGroup = NewGroup(QStringLiteral("gbCoolerdata"), column);
-    for (int i = 0; i < SeriesCount; ++i)
-        SeriesButtons[i] = NewRadio(QLatin1String(SeriesButtonNames[i]), SeriesGroup);
+    SeriesButtons = NewSeriesButtons(
+        {"rbACCoolerData", "rbDCCoolerData", "rbCSCoolerData", "rbVCSCoolerData"}, SeriesGroup);
     ModelList = NewList(QStringLiteral("cbTypeCoolerData"), {}, SeriesGroup);
     auto* series = new QVBoxLayout(SeriesGroup);
     for (QRadioButton* button : SeriesButtons)

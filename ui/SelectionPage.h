@@ -1,11 +1,11 @@
 #pragma once
 
 #include "pages/selection/SelectionView.h"
+#include "ui/Controls.h"
 #include "ui/PageWidget.h"
 
 #include <QWidget>
 
-#include <algorithm>
 #include <array>
 
 class QComboBox;
@@ -30,10 +30,8 @@ public:
     explicit TSelectionPage(QWidget* Parent);
 
     QGroupBox* SeriesGroup;
-    // The button of a series; a series beyond the last counts as a cooling system, as the
-    // catalogue file naming does.
     QRadioButton* SeriesButton(TCoolerType Series) const {
-        return SeriesButtons[std::min<int>(Series, CoolingSystemSeries)];
+        return SeriesButtonOf(SeriesButtons, Series);
     }
     QComboBox* ModelList;
     QPlainTextEdit* Disclaimer;
@@ -78,7 +76,7 @@ private:
         QLabel* Value = nullptr;
     };
 
-    std::array<QRadioButton*, SeriesCount> SeriesButtons{};
+    TSeriesButtons SeriesButtons{};
     std::array<TUnitEntry*, SelectionEntries.size()> Inputs{};
     std::array<TResultLineLabels, ResultLineCount> ResultLines{};
 
