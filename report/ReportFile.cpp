@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -17,8 +18,6 @@
 #include <memory>
 
 namespace {
-
-const QString Extension = QStringLiteral(".odt");
 
 bool Allowed(QChar c) {
     return c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') ||
@@ -77,13 +76,13 @@ QByteArray Encoded(const QTextDocument& Document, TReportFormat Format, const QP
 
 } // namespace
 
-QString ReportFileName(const QString& ModelName, const QDate& Date) {
+QString ReportFileName(const QString& ModelName, const QDate& Date, TReportFormat Format) {
     QString name = ModelName + QLatin1Char(' ') + Date.toString(Qt::ISODate);
     for (QChar& c : name) {
         if (!Allowed(c))
             c = QLatin1Char('_');
     }
-    return name + Extension;
+    return name + ReportExtension(Format);
 }
 
 QString ReportFolder() {
@@ -93,14 +92,33 @@ QString ReportFolder() {
     return folder;
 }
 
-QString ClaimReportFile(const QString& Folder, const QString& ModelName, const QDate& Date,
-                        QString& Error) {
-    const QString name = ReportFileName(ModelName, Date);
-    const QString stem = name.chopped(Extension.size());
+namespace {
+
+// The report's file name in Folder, the first copy " (1)" being the name itself.
+QString NumberedReportPath(const QString& Folder, const QString& ModelName, const QDate& Date,
+                           TReportFormat Format, int Copy) {
+    const QString name = ReportFileName(ModelName, Date, Format);
+    const QString extension = ReportExtension(Format);
+    const QString stem = name.chopped(extension.size());
+    return QDir(Folder).filePath(
+        Copy == 1 ? name : QStringLiteral("%1 (%2)%3").arg(stem).arg(Copy).arg(extension));
+}
+
+} // namespace
+
+QString UnusedReportPath(const QString& Folder, const QString& ModelName, const QDate& Date,
+                         TReportFormat Format) {
     for (int copy = 1;; ++copy) {
-        const QString candidate =
-            copy == 1 ? name : QStringLiteral("%1 (%2)%3").arg(stem).arg(copy).arg(Extension);
-        QFile file(QDir(Folder).filePath(candidate));
+        const QString path = NumberedReportPath(Folder, ModelName, Date, Format, copy);
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
+
+QString ClaimReportFile(const QString& Folder, const QString& ModelName, const QDate& Date,
+                        TReportFormat Format, QString& Error) {
+    for (int copy = 1;; ++copy) {
+        QFile file(NumberedReportPath(Folder, ModelName, Date, Format, copy));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return file.fileName();
         if (!file.exists()) {

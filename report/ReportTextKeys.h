@@ -34,6 +34,7 @@ inline constexpr const char* AirFlow = "16";
 inline constexpr const char* MotorCapacity = "17";
 inline constexpr const char* FanPower = "27"; // the hydraulic-motor series
 inline constexpr const char* NoiseLevel = "18";
+inline constexpr const char* NoiseLevelAt3ft = "28";
 inline constexpr const char* Protection = "19";
 
 // Page_3

@@ -6,6 +6,7 @@
 TReportTexts ReadReportTexts(TLanguage& Store) {
     using namespace ReportTextKey;
     TReportTexts texts;
+    texts.Language = Store.GetLanguageType();
     Store.LoadPage(MainGroup);
     texts.Date = Store.GetTxt(Date);
     texts.YourRef = Store.GetTxt(YourRef);
@@ -35,6 +36,7 @@ TReportTexts ReadReportTexts(TLanguage& Store) {
     texts.MotorCapacity = Store.GetTxt(MotorCapacity);
     texts.FanPower = Store.GetTxt(FanPower);
     texts.NoiseLevel = Store.GetTxt(NoiseLevel);
+    texts.NoiseLevelAt3ft = Store.GetTxt(NoiseLevelAt3ft);
     texts.Protection = Store.GetTxt(Protection);
 
     Store.LoadPage(Page_3);

@@ -10,6 +10,9 @@ class TLanguage;
 // whose values it prints; where a page words a line by the calculation mode or the series,
 // both wordings are kept and the report picks the one of its data.
 struct TReportTexts {
+    // The language the texts are in, which also writes the report's date.
+    TLanguageType Language = ENGLISH;
+
     // The main group's report texts.
     TShortText Date;
     TShortText YourRef;
@@ -40,7 +43,9 @@ struct TReportTexts {
     TShortText AirFlow;
     TShortText MotorCapacity;
     TShortText FanPower; // the hydraulic-motor series
+    // The noise is stated at 1 m, or at 3 ft when the page gives the altitude in feet.
     TShortText NoiseLevel;
+    TShortText NoiseLevelAt3ft;
     TShortText Protection;
 
     // The dimensions page's.

@@ -1,12 +1,12 @@
 #include "report/SelectionReport.h"
 
-#include "core/RegionalSettings.h"
 #include "engine/CatalogueNames.h"
 #include "engine/CoolerCatalogue.h"
 #include "report/DocumentWriter.h"
 #include "report/Logo.h"
 #include "report/ReportLines.h"
 #include "settings/ProgramVersion.h"
+#include "texts/LanguageLocale.h"
 #include "units/QuantityTexts.h"
 #include "units/Units.h"
 
@@ -45,6 +45,11 @@ const TShortText& MotorLabel(const TReportTexts& Texts, const TSelectionReportDa
     return Data.Series == HydraulicMotorSeries ? Texts.FanPower : Texts.MotorCapacity;
 }
 
+// The noise line is captioned as the page captions it.
+const TShortText& NoiseLabel(const TReportTexts& Texts, const TSelectionReportData& Data) {
+    return Data.AltitudeInFeet ? Texts.NoiseLevelAt3ft : Texts.NoiseLevel;
+}
+
 // The note on a shortfall names what the user can change: the inlet temperature when the
 // cooling is held, the cooling when the inlet temperature is.
 const QString& ShortfallNote(const TReportTexts& Texts, const TSelectionReportData& Data) {
@@ -72,7 +77,7 @@ void WriteSelectionReport(TDocumentWriter& W, const TSelectionReport& Report, co
     W.AppendText(BlankLine);
 
     W.SetFont(ReportFixedFont, false, 12);
-    AppendLine(W, t.Date.str() + QLatin1Char(' ') + Today.toString(Regional().ShortDateFormat));
+    AppendLine(W, t.Date.str() + QLatin1Char(' ') + DateInWords(Today, t.Language));
     W.AppendText(BlankLine);
     AppendLine(W, t.YourRef.str() + QLatin1Char(' ') + Report.References.YourRef.str());
     AppendLine(W, t.OurRef.str() + QLatin1Char(' ') + Report.References.OurRef.str());
@@ -100,7 +105,7 @@ void WriteSelectionReport(TDocumentWriter& W, const TSelectionReport& Report, co
     AppendDataLine(W, t.OilPressure, ResultValue(Data.OilPressure));
     AppendDataLine(W, t.AirFlow, ResultValue(Data.AirFlow));
     AppendDataLine(W, MotorLabel(t, Data), ResultValue(Data.MotorCapacity));
-    AppendDataLine(W, t.NoiseLevel, ResultValue(Data.NoiseLevel));
+    AppendDataLine(W, NoiseLabel(t, Data), ResultValue(Data.NoiseLevel));
     // The US catalogue states no protection class.
     if (!Report.USEdition && !Data.Protection.isEmpty())
         AppendLine(W, PadReportLine(t.Protection, Data.Protection, QStringLiteral(" ")));

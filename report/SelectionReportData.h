@@ -22,6 +22,8 @@ struct TSelectionReportData {
     // on a shortfall, and name the catalogue file of the weight.
     TCoolerType Series = AcMotorSeries;
     bool InletTempHeld = false;
+    // The page states the noise at 3 ft when it gives the altitude in feet, else at 1 m.
+    bool AltitudeInFeet = false;
 
     QString ModelName;     // the model list's current item
     QString CatalogueName; // the model's catalogue name, from which its weight is read

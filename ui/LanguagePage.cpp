@@ -1,5 +1,6 @@
 #include "ui/LanguagePage.h"
 
+#include "texts/LanguageLocale.h"
 #include "texts/PageTexts.h"
 #include "ui/Controls.h"
 #include "ui/PageFooter.h"
@@ -65,11 +66,8 @@ QRadioButton* TLanguagePage::ButtonFor(int LanguageNumber) const {
 }
 
 void TLanguagePage::ShowEditionLanguages(bool USEdition) {
-    for (const TLanguageButton& entry : LanguageButtons) {
-        const bool inEdition =
-            !USEdition || entry.Button == Button(ENGLISH) || entry.Button == Button(SPANISH);
-        entry.Button->setVisible(inEdition && HasTextTables(entry.Language));
-    }
+    for (const TLanguageButton& entry : LanguageButtons)
+        entry.Button->setVisible(EditionOffersLanguage(entry.Language, USEdition));
     if (USEdition)
         PlaceUSLanguageGroup();
 }

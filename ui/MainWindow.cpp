@@ -27,6 +27,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -181,20 +183,52 @@ TAboutBox& TMainWindow::AboutBox() {
 TPrintSetupDialog& TMainWindow::PrintSetupDialog() {
     // Made at the first print, as the about box is at its first showing.
     if (!PrintSetupWindow)
-        PrintSetupWindow = new TPrintSetupDialog(this, PrintSetupNotYetShown, Roots);
+        PrintSetupWindow =
+            new TPrintSetupDialog(this, PrintSetupNotYetShown, Roots, Edition() == TEdition::US);
     return *PrintSetupWindow;
 }
 
 void TMainWindow::PrintSelection() {
     if (!TheLanguage || !SelectionHooks)
         return;
-    RunPrintCommand(
-        *TheLanguage, PrintSetupDialog().Controller(), [this](const TPrintSetupChoice& Choice) {
-            const TSelectionReport report{SelectionHooks->ReportData(), Choice.Texts,
-                                          Choice.References, Edition() == TEdition::US,
-                                          IniFilePath};
-            WriteAndOpenSelectionReport(report, SelectionHooks->ReportDiagram(), Messages);
-        });
+    TPrintSetupDialog& dialog = PrintSetupDialog();
+    RunPrintCommand(*TheLanguage, dialog.Controller(), [&](const TPrintSetupChoice& Choice) {
+        const TSelectionReport report{SelectionHooks->ReportData(), Choice.Texts, Choice.References,
+                                      Edition() == TEdition::US, IniFilePath};
+        TReportPlace place{Choice.Format, QString(), nullptr};
+        TPrintSetupSettings& stored = dialog.StoredSettings();
+        if (Choice.SaveAs) {
+            // The folder last saved into, while it is there; else the documents folder.
+            const QString folder = stored.SaveAsFolder();
+            if (!folder.isEmpty() && QFileInfo(folder).isDir())
+                place.Folder = folder;
+            place.AskPath = [this, &Choice](const QString& Proposed) {
+                return AskReportPath(Proposed, Choice.Format);
+            };
+        }
+        const QString saved = WriteAndOpenSelectionReport(
+            report, SelectionHooks->ReportDiagram(Choice.Texts), place, Messages, OpenDocument);
+        if (Choice.SaveAs && !saved.isEmpty())
+            stored.StoreSaveAsFolder(QFileInfo(saved).absolutePath());
+    });
+}
+
+QString TMainWindow::AskReportPathInFileDialog(const QString& Proposed, TReportFormat Format) {
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog asks before it lets an existing file be replaced.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    const QString odf = QStringLiteral("OpenDocument text (*.odt)");
+    const QString pdf = QStringLiteral("PDF document (*.pdf)");
+    dialog.setNameFilters(Format == TReportFormat::Pdf ? QStringList{pdf, odf}
+                                                       : QStringList{odf, pdf});
+    dialog.setDefaultSuffix(ReportExtension(Format).mid(1));
+    dialog.setDirectory(QFileInfo(Proposed).absolutePath());
+    dialog.selectFile(QFileInfo(Proposed).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void TMainWindow::SetPageInputs(int PageIndex, std::unique_ptr<TPageInputs> Inputs) {

@@ -2,9 +2,11 @@
 
 #include "core/CoolerTypes.h"
 #include "core/Editions.h"
+#include "report/ReportFormat.h"
 #include "settings/Edition.h"
 #include "settings/ServiceMargins.h"
 #include "settings/SettingsRoots.h"
+#include "ui/DesktopOpener.h"
 #include "ui/WindowTextVariables.h"
 
 #include <QMainWindow>
@@ -129,6 +131,14 @@ public:
     TMessageService& MessageService() const { return Messages; }
     const TSettingsRoots& StoreRoots() const { return Roots; }
 
+    // How a saved report or data sheet is handed to the desktop, and how "Save as" asks for the
+    // report's file (the file dialog, proposing a path); tests put their own.
+    std::function<bool(const QString& Path)> OpenDocument = &OpenWithDesktop;
+    std::function<QString(const QString& Proposed, TReportFormat Format)> AskReportPath =
+        [this](const QString& Proposed, TReportFormat Format) {
+            return AskReportPathInFileDialog(Proposed, Format);
+        };
+
     QString ProgramPath; // ends in a directory separator
     // The catalogue directory the pages read, ending in a directory separator; set by
     // StartUp.
@@ -168,6 +178,7 @@ private:
     void ShowStartPage();
     void OnShown();
     void PaintColours();
+    QString AskReportPathInFileDialog(const QString& Proposed, TReportFormat Format);
 
     TMessageService& Messages;
     TEdition TheEdition;

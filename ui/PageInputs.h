@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/ReportTexts.h"
 #include "report/SelectionReportData.h"
 
 #include <QImage>
@@ -33,6 +34,7 @@ public:
     virtual void MarginsChanged() = 0;
     // What the report copies from the page as it shows it now.
     virtual TSelectionReportData ReportData() = 0;
-    // The selection diagram as the page shows it, as a picture; null while it shows none.
-    virtual QImage ReportDiagram() = 0;
+    // The selection diagram as the page shows it, as a picture with its axes captioned in the
+    // report's language; null while the page shows none.
+    virtual QImage ReportDiagram(const TReportTexts& Texts) = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/PrintSetupDialog.h"
 
+#include "texts/LanguageLocale.h"
 #include "ui/Artwork.h"
 #include "ui/SloganPanel.h"
 
@@ -18,8 +19,10 @@
 
 namespace {
 
-const QSize DialogSize(650, 261);
 constexpr int YourRefGroupHeight = 73;
+constexpr int ReferenceColumnWidth = 300;
+// Languages are listed in rows of two, in the order of their buttons.
+constexpr int LanguageColumns = 2;
 
 void Fill(QWidget* Control, const QColor& Background) {
     QPalette palette = Control->palette();
@@ -40,11 +43,11 @@ QLineEdit* NewReferenceEntry(const QString& Name, QWidget* Parent) {
 } // namespace
 
 TPrintSetupDialog::TPrintSetupDialog(QWidget* Parent, bool& PrintSetupNotYetShown,
-                                     const TSettingsRoots& Roots)
-    : QDialog(Parent), Settings(Roots), PrintSetup(*this, Settings, PrintSetupNotYetShown) {
+                                     const TSettingsRoots& Roots, bool USEdition)
+    : QDialog(Parent), USEdition(USEdition), Settings(Roots),
+      PrintSetup(*this, Settings, PrintSetupNotYetShown) {
     setObjectName(QStringLiteral("fPrePrint"));
     setWindowTitle(QStringLiteral("Print Page Setup"));
-    setFixedSize(DialogSize);
     Fill(this, Qt::white);
 
     auto* top = new QHBoxLayout;
@@ -53,10 +56,17 @@ TPrintSetupDialog::TPrintSetupDialog(QWidget* Parent, bool& PrintSetupNotYetShow
 
     OkButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
     OkButton->setObjectName(QStringLiteral("bbOkPrint"));
+    SaveAsButton =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QString(), this);
+    SaveAsButton->setObjectName(QStringLiteral("bbSaveAsPrint"));
     CancelButton =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
     CancelButton->setObjectName(QStringLiteral("bbCancelPrint"));
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(SaveAsButton, &QPushButton::clicked, this, [this] {
+        SaveAsPressed = true;
+        accept();
+    });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* logo = new QLabel(this);
@@ -65,23 +75,24 @@ TPrintSetupDialog::TPrintSetupDialog(QWidget* Parent, bool& PrintSetupNotYetShow
     bottom->addWidget(logo);
     bottom->addStretch(1);
     bottom->addWidget(OkButton);
+    bottom->addWidget(SaveAsButton);
     bottom->addWidget(CancelButton);
     bottom->addWidget(new TSloganPanel(QStringLiteral("pnlEngineeringSuccessPrint"), this));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
+    layout->addWidget(NewFormatGroup());
     layout->addLayout(bottom);
+    // As large as its captions need in the language shown, and no larger.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Top to bottom, as the user reads the dialog: the references, the language, then the
-    // buttons. Of the language buttons, Tab reaches the checked one.
-    setTabOrder(YourReferenceEntry, OurReferenceEntry);
-    QWidget* previous = OurReferenceEntry;
-    for (QRadioButton* button : LanguageButtons) {
-        setTabOrder(previous, button);
-        previous = button;
-    }
-    setTabOrder(previous, OkButton);
-    setTabOrder(OkButton, CancelButton);
+    // Top to bottom, as the user reads the dialog: the references, the language, the format,
+    // then the buttons. Of each group of buttons, Tab reaches the checked one.
+    QList<QWidget*> chain{YourReferenceEntry, OurReferenceEntry};
+    chain.append(QList<QWidget*>(LanguageButtons.begin(), LanguageButtons.end()));
+    chain.append({OdfButton, PdfButton, OkButton, SaveAsButton, CancelButton});
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
     // Return in a reference moves on to the next control: a reference is often typed and
     // confirmed with Return, which must not write the report before the rest is filled in.
     for (QLineEdit* entry : {YourReferenceEntry, OurReferenceEntry})
@@ -101,6 +112,7 @@ bool TPrintSetupDialog::eventFilter(QObject* Watched, QEvent* Event) {
 
 QWidget* TPrintSetupDialog::NewReferenceColumn() {
     auto* column = new QWidget(this);
+    column->setMinimumWidth(ReferenceColumnWidth);
     YourReferenceGroup = new QGroupBox(column);
     YourReferenceGroup->setObjectName(QStringLiteral("gbYourRef"));
     YourReferenceGroup->setFixedHeight(YourRefGroupHeight);
@@ -136,16 +148,33 @@ QWidget* TPrintSetupDialog::NewLanguageGroup() {
         QRadioButton* button = new QRadioButton(LanguageGroup);
         button->setObjectName(QString::fromLatin1(entry.Name));
         LanguageButtons[i] = button;
-        if (entry.Offered)
-            grid->addWidget(button, 0, shown++);
-        else
+        if (EditionOffersLanguage(entry.Language, USEdition)) {
+            grid->addWidget(button, shown / LanguageColumns, shown % LanguageColumns);
+            ++shown;
+        } else {
             button->hide();
+        }
         connect(button, &QRadioButton::toggled, this, [this, language = entry.Language](bool on) {
             if (on)
                 PrintSetup.OnLanguagePicked(language);
         });
     }
     return LanguageGroup;
+}
+
+QWidget* TPrintSetupDialog::NewFormatGroup() {
+    FormatGroup = new QGroupBox(this);
+    FormatGroup->setObjectName(QStringLiteral("gbFormat"));
+    Fill(FormatGroup, Qt::white);
+    OdfButton = new QRadioButton(FormatGroup);
+    OdfButton->setObjectName(QStringLiteral("rbFormatOdt"));
+    PdfButton = new QRadioButton(FormatGroup);
+    PdfButton->setObjectName(QStringLiteral("rbFormatPdf"));
+    auto* row = new QHBoxLayout(FormatGroup);
+    row->addWidget(OdfButton);
+    row->addWidget(PdfButton);
+    row->addStretch(1);
+    return FormatGroup;
 }
 
 void TPrintSetupDialog::SetReferenceCaptions(const QString& YourRef, const QString& OurRef) {
@@ -159,6 +188,10 @@ void TPrintSetupDialog::SetLanguageGroupCaption(const QString& Caption) {
 
 void TPrintSetupDialog::SetLanguageButtonCaption(int Button, const QString& Caption) {
     LanguageButtons.at(Button)->setText(Caption);
+}
+
+bool TPrintSetupDialog::LanguageOffered(int Button) const {
+    return EditionOffersLanguage(PrintLanguageButtons().at(Button).Language, USEdition);
 }
 
 void TPrintSetupDialog::CheckLanguageButton(int Button) {
@@ -193,7 +226,27 @@ void TPrintSetupDialog::SetOurRefText(const QString& Text) {
     OurReferenceEntry->setText(Text);
 }
 
+void TPrintSetupDialog::SetFormatCaptions(const QString& Group, const QString& Odf,
+                                          const QString& Pdf) {
+    FormatGroup->setTitle(Group);
+    OdfButton->setText(Odf);
+    PdfButton->setText(Pdf);
+}
+
+void TPrintSetupDialog::SetSaveAsCaption(const QString& Caption) {
+    SaveAsButton->setText(Caption);
+}
+
+void TPrintSetupDialog::CheckFormat(TReportFormat Format) {
+    (Format == TReportFormat::Pdf ? PdfButton : OdfButton)->setChecked(true);
+}
+
+TReportFormat TPrintSetupDialog::CheckedFormat() const {
+    return PdfButton->isChecked() ? TReportFormat::Pdf : TReportFormat::Odf;
+}
+
 bool TPrintSetupDialog::ShowModal() {
+    SaveAsPressed = false;
     YourCommentEntry->clear();
     OkButton->setDefault(true);
     // Each showing starts where the user starts: at the first reference.

@@ -7,12 +7,10 @@
 #include "ui/UnitEntry.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QUrl>
 
 TQtDimensionsView::TQtDimensionsView(TMainWindow& Window)
     : Window(Window), Page(*Window.DimensionsPage), Settings(Window.StoreRoots()),
@@ -128,7 +126,7 @@ QString TQtDimensionsView::IniFilePath() const {
 }
 
 bool TQtDimensionsView::OpenDocument(const QString& fileName) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+    return Window.OpenDocument(fileName);
 }
 
 THydraulicMotorDataWindow& TQtDimensionsView::MotorDataWindow() {

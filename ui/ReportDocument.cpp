@@ -8,11 +8,8 @@
 #include "report/TextDocumentWriter.h"
 
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
@@ -21,24 +18,36 @@ QString NotSavedMessage(const QString& Path, const QString& Reason) {
         .arg(QDir::toNativeSeparators(Path), Reason);
 }
 
-QString NotOpenedMessage(const QString& Path) {
-    return QStringLiteral("The report was saved as \"%1\", but no program could be started to "
-                          "open it. Open it from there with a word processor.")
-        .arg(QDir::toNativeSeparators(Path));
+QString NotOpenedMessage(const QString& Path, TReportFormat Format) {
+    return QStringLiteral("The report was saved as \"%1\", but no program could be found to "
+                          "open it. Open it from there with %2.")
+        .arg(QDir::toNativeSeparators(Path), Format == TReportFormat::Pdf
+                                                 ? QStringLiteral("a PDF viewer")
+                                                 : QStringLiteral("a word processor"));
+}
+
+// A new file in the folder, claimed under today's name. Empty, with the reason told, when
+// there is none to be had.
+QString ClaimedPath(const QString& Folder, const QString& ModelName, const QDate& Today,
+                    TReportFormat Format, TMessageService& Messages) {
+    if (Folder.isEmpty()) {
+        Messages.Error(NotSavedMessage(ReportFileName(ModelName, Today, Format),
+                                       QStringLiteral("there is no documents folder")));
+        return QString();
+    }
+    QString error;
+    const QString path = ClaimReportFile(Folder, ModelName, Today, Format, error);
+    if (path.isEmpty())
+        Messages.Error(NotSavedMessage(
+            QDir(Folder).filePath(ReportFileName(ModelName, Today, Format)), error));
+    return path;
 }
 
 } // namespace
 
-bool OpenDocument(const QString& Path) {
-    // The desktop's opener does not report a missing file, so it is looked for first.
-    if (!QFileInfo(Path).isReadable())
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(Path));
-}
-
-void WriteAndOpenSelectionReport(const TSelectionReport& Report, const QImage& Diagram,
-                                 TMessageService& Messages, const QString& Folder,
-                                 const std::function<bool(const QString&)>& Open) {
+QString WriteAndOpenSelectionReport(const TSelectionReport& Report, const QImage& Diagram,
+                                    const TReportPlace& Place, TMessageService& Messages,
+                                    const std::function<bool(const QString&)>& Open) {
     const TSelectionReportData& Data = Report.Data;
     TTextDocumentWriter writer;
     const QDate today = QDate::currentDate();
@@ -46,29 +55,34 @@ void WriteAndOpenSelectionReport(const TSelectionReport& Report, const QImage& D
         WriteSelectionReport(writer, Report, today, Diagram);
     } catch (const EDataFault& e) {
         Messages.Error(e.Message());
-        return;
+        return QString();
     }
 
-    const QString folder = Folder.isEmpty() ? ReportFolder() : Folder;
-    if (folder.isEmpty()) {
-        Messages.Error(NotSavedMessage(ReportFileName(Data.ModelName, today),
-                                       QStringLiteral("there is no documents folder")));
-        return;
+    const QString folder = Place.Folder.isEmpty() ? ReportFolder() : Place.Folder;
+    TReportFormat format = Place.Format;
+    QString path;
+    if (Place.AskPath) {
+        path = Place.AskPath(UnusedReportPath(folder.isEmpty() ? QDir::homePath() : folder,
+                                              Data.ModelName, today, format));
+        if (path.isEmpty())
+            return QString();
+        format = FormatOfFileName(path).value_or(format);
+    } else {
+        path = ClaimedPath(folder, Data.ModelName, today, format, Messages);
+        if (path.isEmpty())
+            return QString();
     }
+
     QString error;
-    const QString path = ClaimReportFile(folder, Data.ModelName, today, error);
-    if (path.isEmpty()) {
-        Messages.Error(
-            NotSavedMessage(QDir(folder).filePath(ReportFileName(Data.ModelName, today)), error));
-        return;
-    }
-    if (!SaveReport(writer.Document(), path, TReportFormat::Odf, EditionPaper(Report.USEdition),
-                    error)) {
-        // The name was claimed with an empty file, which must not stay behind.
-        QFile::remove(path);
+    if (!SaveReport(writer.Document(), path, format, EditionPaper(Report.USEdition), error)) {
+        // A name claimed with an empty file must not stay behind; a file the user picked keeps
+        // what it held, since a failed write leaves it untouched.
+        if (!Place.AskPath)
+            QFile::remove(path);
         Messages.Error(NotSavedMessage(path, error));
-        return;
+        return QString();
     }
     if (!Open(path))
-        Messages.Information(NotOpenedMessage(path));
+        Messages.Information(NotOpenedMessage(path, format));
+    return path;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "report/ReportFormat.h"
+#include "ui/DesktopOpener.h"
+
 #include <QImage>
 #include <QString>
 
@@ -8,15 +11,24 @@
 class TMessageService;
 struct TSelectionReport;
 
-// Opens a saved document with the desktop's default application for its type. False when the
-// file is not there to be read or the desktop refuses; on Linux the desktop cannot tell more,
-// so a program that starts and then fails goes unnoticed.
-bool OpenDocument(const QString& Path);
+// Where a report goes: its format, and either a new file in a folder under today's name or the
+// file the user picks.
+struct TReportPlace {
+    TReportFormat Format = TReportFormat::Odf;
+    // The folder of a new file, and the folder the user is first offered; the user's documents
+    // folder when empty.
+    QString Folder;
+    // When set, asks the user for the file, proposing a name that no file in Folder has yet; an
+    // empty answer cancels. Replacing an existing file is the asking dialog's own question. A
+    // picked name ending in .odt or .pdf is written in that format.
+    std::function<QString(const QString& Proposed)> AskPath;
+};
 
-// The window's last step of printing: writes the selection report, with the page's diagram
-// (none when null), into a new document in `Folder` (the user's documents folder when empty)
-// and opens it with `Open`. Whatever goes wrong is told through `Messages`; nothing
-// half-written is left behind.
-void WriteAndOpenSelectionReport(const TSelectionReport& Report, const QImage& Diagram,
-                                 TMessageService& Messages, const QString& Folder = QString(),
-                                 const std::function<bool(const QString&)>& Open = &OpenDocument);
+// The window's last step of printing: writes the selection report, with the diagram (none when
+// null), where `Place` says and opens it with `Open`. Whatever goes wrong is told through
+// `Messages`, naming the file; nothing half-written is left behind and no existing file is
+// touched unless the user picked it. The path of the saved report; empty when none was saved.
+QString
+WriteAndOpenSelectionReport(const TSelectionReport& Report, const QImage& Diagram,
+                            const TReportPlace& Place, TMessageService& Messages,
+                            const std::function<bool(const QString&)>& Open = &OpenWithDesktop);

@@ -32,8 +32,9 @@ TSelectionReportData TSelectionPageLogic::ReportData() {
     return View.Controller().ReportData();
 }
 
-QImage TSelectionPageLogic::ReportDiagram() {
+QImage TSelectionPageLogic::ReportDiagram(const TReportTexts& Texts) {
     const std::optional<TSelectionDiagram>& shown = View.ShownDiagram();
-    return shown ? RenderSelectionDiagram(*shown, DiagramPictureSize, ReportDiagramScale)
+    return shown ? RenderSelectionDiagram(InReportLanguage(*shown, Texts), DiagramPictureSize,
+                                          ReportDiagramScale)
                  : QImage();
 }

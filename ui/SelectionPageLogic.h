@@ -18,7 +18,7 @@ public:
     void TakeRequiredCooling(const QString& Text, int HeatUnit) override;
     void MarginsChanged() override;
     TSelectionReportData ReportData() override;
-    QImage ReportDiagram() override;
+    QImage ReportDiagram(const TReportTexts& Texts) override;
 
     TQtSelectionView View;
 };

@@ -13,14 +13,6 @@ const QString OurRefOption = QStringLiteral("--our-ref");
 const QString LanguageOption = QStringLiteral("--report-language");
 const QString OutOption = QStringLiteral("--out");
 
-std::optional<TReportFormat> FormatOf(const QString& File) {
-    if (File.endsWith(QStringLiteral(".odt"), Qt::CaseInsensitive))
-        return TReportFormat::Odf;
-    if (File.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return TReportFormat::Pdf;
-    return std::nullopt;
-}
-
 bool ReadReference(const TMoreOptions& More, const QString& Option, QString& Reference,
                    QString& Error) {
     Reference = More.Values.value(Option);
@@ -58,7 +50,7 @@ bool ParseReportArguments(const QStringList& Arguments, TReportRequest& Request,
         }
     }
     Request.OutFile = more.Values.value(OutOption);
-    const std::optional<TReportFormat> format = FormatOf(Request.OutFile);
+    const std::optional<TReportFormat> format = FormatOfFileName(Request.OutFile);
     if (!format) {
         Error = more.Values.contains(OutOption)
                     ? QStringLiteral("--out names \"%1\": the file must end in .odt or .pdf.")

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/cli/SelectArguments.h"
-#include "report/ReportFile.h"
+#include "report/ReportFormat.h"
 
 #include <optional>
 

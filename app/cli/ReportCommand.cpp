@@ -9,6 +9,7 @@
 #include "pages/printsetup/PrintCommand.h"
 #include "pages/printsetup/PrintSetupController.h"
 #include "report/EditionPaper.h"
+#include "report/ReportFile.h"
 #include "report/SelectionReport.h"
 #include "report/TextDocumentWriter.h"
 #include "texts/Language.h"
@@ -60,7 +61,6 @@ int RunReportCommand(const QStringList& Arguments, const QString& IniFilePath, Q
         return true;
     };
 
-    const QImage diagram = run.Outcome.Diagram ? DrawDiagram(*run.Outcome.Diagram) : QImage();
     int status = 0;
     TLanguage language;
     language.SetLanguageType(request.Selection.Language);
@@ -68,6 +68,9 @@ int RunReportCommand(const QStringList& Arguments, const QString& IniFilePath, Q
         const TSelectionReport report{ReportDataOf(run.Request, run.Outcome, run.Models),
                                       choice.Texts, choice.References, run.Request.USEdition,
                                       IniFilePath};
+        const QImage diagram =
+            run.Outcome.Diagram ? DrawDiagram(InReportLanguage(*run.Outcome.Diagram, choice.Texts))
+                                : QImage();
         TTextDocumentWriter writer;
         try {
             WriteSelectionReport(writer, report, QDate::currentDate(), diagram);

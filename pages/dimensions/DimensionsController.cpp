@@ -9,6 +9,7 @@
 #include "units/QuantityTexts.h"
 #include "units/Units.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -123,8 +124,19 @@ void TDimensionsController::OpenDataSheet(const QString& FileName) {
     // The desktop's opener accepts a missing file as readily as a present one, so the file is
     // looked at first.
     const QFileInfo file(FileName);
-    if (!file.isFile() || !file.isReadable() || !View.OpenDocument(file.absoluteFilePath()))
+    if (!file.isFile() || !file.isReadable()) {
         Messages.Error(PdfReadingError);
+        return;
+    }
+    const QString path = file.absoluteFilePath();
+    if (!View.OpenDocument(path))
+        Messages.Information(NotOpenedMessage(path));
+}
+
+QString TDimensionsController::NotOpenedMessage(const QString& Path) {
+    return QStringLiteral("No program could be found to open \"%1\". Open it from there with a "
+                          "PDF viewer.")
+        .arg(QDir::toNativeSeparators(Path));
 }
 
 void TDimensionsController::ShowDataSheet() {

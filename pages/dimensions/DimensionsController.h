@@ -51,6 +51,8 @@ public:
     QString CodeKeyFileName() const;
 
     static const QString PdfReadingError;
+    // The data sheet is there, but no application took it.
+    static QString NotOpenedMessage(const QString& Path);
 
 private:
     void RunAction(const std::function<void()>& Body);

@@ -68,8 +68,8 @@ public:
     virtual TEdition Edition() const = 0;
     virtual QString IniFilePath() const = 0;
 
-    // Hands an existing, readable data sheet to the desktop's viewer; false when the desktop
-    // refuses it. What the viewer does afterwards is outside the program.
+    // Hands an existing, readable data sheet to the desktop's viewer; false when no application
+    // took it.
     virtual bool OpenDocument(const QString& fileName) = 0;
     // The hydraulic-motor data window, modally, with `Grid`; a fault of the data file is told
     // in the window, above whatever variants could be read.

@@ -9,6 +9,11 @@ void THeadlessPrintSetupView::SetLanguageButtonCaption(int Button, const QString
     ButtonCaptions.at(Button) = Caption;
 }
 
+void THeadlessPrintSetupView::SetFormatCaptions(const QString& Group, const QString& Odf,
+                                                const QString& Pdf) {
+    FormatCaptions = {Group, Odf, Pdf};
+}
+
 bool THeadlessPrintSetupView::ShowModal() {
     ++Showings;
     return OnShowModal ? OnShowModal() : false;

@@ -2,18 +2,18 @@
 
 const std::array<TPrintLanguageButton, PrintLanguageButtonCount>& PrintLanguageButtons() {
     static const std::array<TPrintLanguageButton, PrintLanguageButtonCount> buttons{{
-        {"rbEnglish", ENGLISH, "2", true},
-        {"rbDeutsch", GERMAN, "3", false},
-        {"rbDutch", DUTCH, "4", false},
-        {"rbFrance", FRENCH, "5", false},
-        {"rbPolsky", POLISH, "6", false},
-        {"rbSwedish", SWEDISH, "7", false},
-        {"rbDanish", DANISH, "8", false},
-        {"rbFinnish", FINNISH, "9", false},
-        {"rbItalian", ITALIAN, "10", false},
-        {"rbSpanish", SPANISH, "11", true},
-        {"rbCheckish", CZECH, "12", false},
-        {"rbNorwegian", NORWEGIAN, "13", false},
+        {"rbEnglish", ENGLISH, "2"},
+        {"rbDeutsch", GERMAN, "3"},
+        {"rbDutch", DUTCH, "4"},
+        {"rbFrance", FRENCH, "5"},
+        {"rbPolsky", POLISH, "6"},
+        {"rbSwedish", SWEDISH, "7"},
+        {"rbDanish", DANISH, "8"},
+        {"rbFinnish", FINNISH, "9"},
+        {"rbItalian", ITALIAN, "10"},
+        {"rbSpanish", SPANISH, "11"},
+        {"rbCheckish", CZECH, "12"},
+        {"rbNorwegian", NORWEGIAN, "13"},
     }};
     return buttons;
 }

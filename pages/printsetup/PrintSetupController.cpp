@@ -44,9 +44,19 @@ void TPrintSetupController::OnShown(TLanguage& Store) {
     View.SetLanguageGroupCaption(Store.GetTxt(PrintSetupTextKey::LanguageGroup));
     for (int i = 0; i < PrintLanguageButtonCount; ++i)
         View.SetLanguageButtonCaption(i, Store.GetTxt(PrintLanguageButtons()[i].CaptionKey));
+    View.SetFormatCaptions(Store.GetTxt(PrintSetupTextKey::FormatGroup),
+                           Store.GetTxt(PrintSetupTextKey::OdfFormat),
+                           Store.GetTxt(PrintSetupTextKey::PdfFormat));
+    View.SetSaveAsCaption(Store.GetTxt(PrintSetupTextKey::SaveAs));
 
+    // A stored language the dialog does not offer (a settings file carried over from the other
+    // edition) would check a hidden button: the report is offered in English instead.
     ChosenLanguage = ReportLanguageOf(Settings.ReportLanguage().value_or(ENGLISH));
+    const std::optional<int> button = PrintLanguageButtonOf(ChosenLanguage);
+    if (!button || !View.LanguageOffered(*button))
+        ChosenLanguage = ENGLISH;
     View.CheckLanguageButton(PrintLanguageButtonOf(ChosenLanguage).value_or(0));
+    View.CheckFormat(Settings.Format());
 
     // Each run starts with empty references; later showings offer the last ones again.
     if (PrintSetupNotYetShown) {
@@ -69,10 +79,12 @@ TPrintSetupChoice TPrintSetupController::OnClosed(TLanguage& Store) {
     choice.References.OurRef = View.OurRefText();
     choice.References.YourRef = View.YourRefText();
     choice.ReportLanguage = ChosenLanguage;
+    choice.Format = View.CheckedFormat();
+    choice.SaveAs = View.SaveAsChosen();
     Store.SetLanguageType(ChosenLanguage);
     choice.Texts = ReadReportTexts(Store);
     const std::optional<int> checked = View.CheckedLanguageButton();
     const int32_t language = checked ? PrintLanguageButtons()[*checked].Language : ENGLISH;
-    Settings.Store(language, choice.References.OurRef, choice.References.YourRef);
+    Settings.Store(language, choice.References.OurRef, choice.References.YourRef, choice.Format);
     return choice;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/ReportFormat.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,10 +19,19 @@ public:
     virtual void SetLanguageGroupCaption(const QString& Caption) = 0;
     virtual void SetLanguageButtonCaption(int Button, const QString& Caption) = 0;
 
+    // Whether the button is offered to the user: the edition's languages.
+    virtual bool LanguageOffered(int Button) const = 0;
     // Checks one button, the others not.
     virtual void CheckLanguageButton(int Button) = 0;
     // None when no button is checked.
     virtual std::optional<int> CheckedLanguageButton() const = 0;
+
+    // The caption of `FormatGroup` and of its two buttons, and of the button `SaveAsButton`.
+    virtual void SetFormatCaptions(const QString& Group, const QString& Odf,
+                                   const QString& Pdf) = 0;
+    virtual void SetSaveAsCaption(const QString& Caption) = 0;
+    virtual void CheckFormat(TReportFormat Format) = 0;
+    virtual TReportFormat CheckedFormat() const = 0;
 
     // The entries `YourReferenceEntry` and `OurReferenceEntry`.
     virtual QString YourRefText() const = 0;
@@ -28,6 +39,9 @@ public:
     virtual QString OurRefText() const = 0;
     virtual void SetOurRefText(const QString& Text) = 0;
 
-    // Runs the dialog until the user closes it; true for OK, false for Cancel or the close box.
+    // Runs the dialog until the user closes it; true for OK and "Save as", false for Cancel or
+    // the close box.
     virtual bool ShowModal() = 0;
+    // Whether the dialog was last closed by "Save as", which lets the user pick the file.
+    virtual bool SaveAsChosen() const = 0;
 };

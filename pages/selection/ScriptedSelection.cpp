@@ -309,6 +309,7 @@ TSelectionReportData ReportDataOf(const SelectionRequest& Request, const Selecti
     TSelectionReportData data;
     data.Series = Request.Series;
     data.InletTempHeld = false; // the scripted page keeps the cooling required
+    data.AltitudeInFeet = Request.Units.Altitude != Ord(TLength::m);
     data.ModelName = Models.Names.value(Outcome.Model);
     data.CatalogueName = Models.CatalogueNames.value(Outcome.Model);
     data.OilGrade = OilGradeItems().value(Request.OilGrade);

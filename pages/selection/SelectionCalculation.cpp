@@ -98,7 +98,9 @@ void TSelectionController::CalculateSelectedCooler() {
             Messages.Error(RefusalMessageOf(*refusal));
             return;
         }
-        ShowResults({position, model, rating, PresentRating(rating, model, point.Series, Style())});
+        ShowResults(
+            {position, model, rating, PresentRating(rating, model, point.Series, Style()), oil});
+        ShowSelectionDiagram();
     });
 }
 

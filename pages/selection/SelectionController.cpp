@@ -154,8 +154,7 @@ void TSelectionController::OnUnitPicked(TSelectionEntry Entry) {
         if (Entry == TSelectionEntry::Altitude)
             ShowNoiseCaption();
         // Results that survive the change keep their diagram, in the new unit.
-        if (View.GridVisible())
-            ShowSelectionDiagram();
+        ShowSelectionDiagram();
     });
 }
 

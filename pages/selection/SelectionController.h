@@ -118,6 +118,9 @@ private:
         ModelRecord Model{};
         Rating Result;
         PresentedResult Presented;
+        // The oil of a model that "Selected" rated on its own, whose diagram is its own curve;
+        // none for a candidate of the sizing, drawn among the other candidates.
+        std::optional<OilGrade> RatedAloneIn;
     };
 
     void RunAction(const std::function<void()>& Body);
@@ -153,8 +156,12 @@ private:
     // The message of a refused calculation, worded with the page's captions and units.
     QString RefusalMessageOf(const RatingRefusal& Refusal) const;
 
-    // The diagram of the listed candidates, the model of the results chosen.
+    // The diagram of the results shown: the listed candidates with the model of the results
+    // chosen, or the curve of a model that "Selected" rated on its own.
     void ShowSelectionDiagram();
+    // The diagram of `Models` at `Point`, captioned with the page's names of its quantities.
+    void ShowDiagramOf(const OperatingPoint& Point, const OilGrade& Oil,
+                       const QList<TDiagramModel>& Models);
 
     // The series shown: its model list at the stored position, its captions and its flow.
     void SwitchSeries(TCoolerType Series);

@@ -68,3 +68,11 @@ TSelectionDiagram ComputeSelectionDiagram(const OperatingPoint& Point, const Oil
     }
     return diagram;
 }
+
+TSelectionDiagram InReportLanguage(TSelectionDiagram Diagram, const TReportTexts& Texts) {
+    // The page captions its axes with the oil flow entry's group and the specific heat
+    // dissipation; the report has both in its own language.
+    Diagram.FlowCaption = Texts.OilFlow;
+    Diagram.DissipationCaption = Texts.SpecificHeatDissi;
+    return Diagram;
+}

@@ -3,6 +3,7 @@
 #include "engine/OilGrade.h"
 #include "engine/OperatingPoint.h"
 #include "engine/ThermalModel.h"
+#include "report/ReportTexts.h"
 
 #include <QList>
 #include <QString>
@@ -60,3 +61,6 @@ constexpr int DiagramCurvePoints = 25;
 TSelectionDiagram ComputeSelectionDiagram(const OperatingPoint& Point, const OilGrade& Oil,
                                           const QList<TDiagramModel>& Models, int FlowUnit,
                                           int HeatUnit);
+
+// The diagram with its axes captioned in the report's language rather than the page's.
+TSelectionDiagram InReportLanguage(TSelectionDiagram Diagram, const TReportTexts& Texts);

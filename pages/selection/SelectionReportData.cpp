@@ -1,5 +1,7 @@
 #include "pages/selection/SelectionController.h"
 
+#include "units/Units.h"
+
 namespace {
 
 QString CurrentItem(const TSelectionView& View, TSelectionList List) {
@@ -13,6 +15,7 @@ TSelectionReportData TSelectionController::ReportData() const {
     const OperatingPoint point = CurrentPoint();
     data.Series = point.Series;
     data.InletTempHeld = point.InletTempHeld;
+    data.AltitudeInFeet = View.ListIndex(TSelectionList::AltitudeUnit) != Ord(TLength::m);
     const int model = View.ListIndex(TSelectionList::Model);
     data.ModelName = CurrentItem(View, TSelectionList::Model);
     data.CatalogueName = CatalogueModelNames.value(model);

@@ -1,4 +1,6 @@
+#include "app/cli/ReportCommand.h"
 #include "app/cli/ReportArguments.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/OperatingPoints.h"
 #include "tests/support/ProgramRun.h"
 
@@ -142,6 +144,38 @@ TEST_F(ReportProgram, WritesTheReportAsPdfInTheReportLanguage) {
 }
 
 // A reference and a file name reach the report as typed, whatever characters they hold.
+// The report's diagram speaks the report's language, not the language the page was sized in.
+TEST(ReportCommand, TheDiagramIsCaptionedInTheReportsLanguage) {
+    QTemporaryDir dir;
+    const struct {
+        const char* Language;
+        QString Flow;
+        QString Dissipation;
+    } cases[] = {
+        {"ENGLISH", "Oil flow", "Sp. heat dissipation"},
+        {"SPANISH", "Caudal de aceite", "Disipación específica"},
+        {"GERMAN", "Ölvolumenstrom", "Spez. Kühlleistung"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        std::optional<TSelectionDiagram> drawn;
+        const QStringList arguments =
+            VamPoint + QStringList{"--report-language", c.Language, "--out",
+                                   dir.filePath(QString::fromLatin1(c.Language) + ".odt")};
+        const TCommandRun run = RunCommand([&](QTextStream& out, QTextStream& err) {
+            return RunReportCommand(arguments, AIRCOOLER_BUILD_DATA_DIR "/IniFiles/", out, err,
+                                    [&](const TSelectionDiagram& diagram) {
+                                        drawn = diagram;
+                                        return QImage(8, 8, QImage::Format_RGB32);
+                                    });
+        });
+        ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+        ASSERT_TRUE(drawn.has_value());
+        EXPECT_EQ(drawn->FlowCaption, c.Flow);
+        EXPECT_EQ(drawn->DissipationCaption, c.Dissipation);
+    }
+}
+
 TEST_F(ReportProgram, ArgumentsReachTheReportUnchanged) {
     const QString pdf = Dir.filePath("tab\tname.pdf");
     const TProgramRun run = Run(VamPoint + QStringList{"--your-ref", "A\tB", "--out", pdf});

@@ -23,14 +23,21 @@ _PROGRESS_LINE = re.compile(r"^sized \d+ of \d+ rows$")
 _PASSED_ON = ("PATH", "LD_LIBRARY_PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS",
               "ASAN_SYMBOLIZER_PATH")
 
-# Qt's names of the months in the C locale, which the report's date is written in.
-_C_MONTHS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec")
 DATE_TOKEN = "$TODAY"
 
+# The report's date line: its label, then the day, the month's name and the year as the report's
+# language writes them ("Date: 10 December 2026", "Datum: 10. Dezember 2026", "Fecha: 10 de
+# diciembre de 2026").
+_REPORT_DATE = re.compile(
+    r"^(\s*(?:Date|Date :|Data|Dato|Datum|Fecha):? )\d{1,2}\.? (?:de )?[^\W\d_]+ (?:de )?(\d{4})$",
+    re.MULTILINE)
 
-def c_locale_short_date(day):
-    """The date as the programs write it under the C locale: Qt's short format "d MMM yyyy"."""
-    return f"{day.day} {_C_MONTHS[day.month - 1]} {day.year}"
+
+def without_report_date(text, years):
+    """The text with the report's date, of one of the years, replaced by the date token."""
+    def replaced(match):
+        return match.group(1) + DATE_TOKEN if int(match.group(2)) in years else match.group(0)
+    return _REPORT_DATE.sub(replaced, text)
 
 
 @dataclass
@@ -127,9 +134,9 @@ class Sandbox:
         for name in case.text_outputs:
             block += self._file_section(folder / name, name, _decoded)
         for name in case.pdf_outputs:
-            dates = {c_locale_short_date(before), c_locale_short_date(datetime.date.today())}
+            years = {before.year, datetime.date.today().year}
             block += self._file_section(folder / name, f"{name} as text",
-                                        lambda pdf: self._pdf_text(pdf, dates))
+                                        lambda pdf: self._pdf_text(pdf, years))
         if not self.keep:
             shutil.rmtree(folder, ignore_errors=True)
         return "\n".join(block)
@@ -139,15 +146,12 @@ class Sandbox:
             return [f"--- {name}: not written"]
         return output_section(name, self._tokenised(read(path.read_bytes()), path.parent))
 
-    def _pdf_text(self, pdf, dates):
+    def _pdf_text(self, pdf, years):
         done = subprocess.run([self.pdftotext, "-layout", "-", "-"], input=pdf,
                               capture_output=True, timeout=CASE_TIMEOUT_SECONDS)
         if done.returncode != 0:
             return f"pdftotext failed ({done.returncode}): {_decoded(done.stderr)}"
-        text = _decoded(done.stdout)
-        for date in dates:
-            text = text.replace(date, DATE_TOKEN)
-        return text
+        return without_report_date(_decoded(done.stdout), years)
 
 
 def _decoded(raw):

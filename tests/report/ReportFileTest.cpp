@@ -29,7 +29,16 @@ struct NameCase {
 class ReportFileName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(ReportFileName, ModelAndDateWithOnlySafeCharacters) {
-    EXPECT_EQ(::ReportFileName(GetParam().Model, QDate(2026, 12, 10)), GetParam().File);
+    EXPECT_EQ(::ReportFileName(GetParam().Model, QDate(2026, 12, 10), TReportFormat::Odf),
+              GetParam().File);
+}
+
+TEST(ReportFormatNames, TheFileNameEndsInTheFormatsExtension) {
+    EXPECT_EQ(::ReportFileName("KVAM 300-B", QDate(2026, 12, 10), TReportFormat::Pdf),
+              "KVAM 300-B 2026-12-10.pdf");
+    EXPECT_EQ(FormatOfFileName("report.PDF"), TReportFormat::Pdf);
+    EXPECT_EQ(FormatOfFileName("report.odt"), TReportFormat::Odf);
+    EXPECT_EQ(FormatOfFileName("report.doc"), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,9 +55,9 @@ class ReportFiles : public ReportTest {
 protected:
     ReportFiles() { WriteSelectionReport(Writer, KvamReport(), Today); }
 
-    QString Claim() {
+    QString Claim(TReportFormat Format = TReportFormat::Odf) {
         QString error;
-        const QString path = ClaimReportFile(Dir.path(), "KVAM 300-B", Today, error);
+        const QString path = ClaimReportFile(Dir.path(), "KVAM 300-B", Today, Format, error);
         EXPECT_FALSE(path.isEmpty()) << error.toStdString();
         return path;
     }
@@ -135,9 +144,15 @@ TEST_F(ReportFiles, AnExistingReportIsNeverOverwrittenTheNextOneIsNumbered) {
     mine.write("edited by the user");
     mine.close();
 
+    // The proposal of "Save as" is the name the next claim takes, and claims nothing itself.
+    const QString proposed = UnusedReportPath(Dir.path(), "KVAM 300-B", Today, TReportFormat::Odf);
+    EXPECT_EQ(proposed, Dir.filePath("KVAM 300-B 2026-12-10 (2).odt"));
+    EXPECT_FALSE(QFile::exists(proposed));
     EXPECT_EQ(Claim(), Dir.filePath("KVAM 300-B 2026-12-10 (2).odt"));
     EXPECT_EQ(Claim(), Dir.filePath("KVAM 300-B 2026-12-10 (3).odt"));
     EXPECT_EQ(Bytes(first), "edited by the user");
+    // A PDF of the same day is a name of its own.
+    EXPECT_EQ(Claim(TReportFormat::Pdf), Dir.filePath("KVAM 300-B 2026-12-10.pdf"));
 }
 
 TEST_F(ReportFiles, OpenDocumentTextThatDesktopsRecogniseByItsFirstEntry) {
@@ -199,7 +214,8 @@ TEST_F(ReportFiles, AFolderThatCannotHoldFilesGivesTheReasonAndLeavesNothing) {
     plain.close();
 
     QString error;
-    EXPECT_TRUE(ClaimReportFile(notAFolder, "KVAM 300-B", Today, error).isEmpty());
+    EXPECT_TRUE(
+        ClaimReportFile(notAFolder, "KVAM 300-B", Today, TReportFormat::Odf, error).isEmpty());
     EXPECT_FALSE(error.isEmpty());
     error.clear();
     EXPECT_FALSE(

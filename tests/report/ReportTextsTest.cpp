@@ -1,5 +1,6 @@
 #include "report/ReportTexts.h"
 #include "texts/Language.h"
+#include "texts/PageTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -64,3 +65,52 @@ TEST(ReportTexts, AreTheSameWhateverTheStoreHadLoaded) {
 }
 
 } // namespace
+
+// Every language the window offers has each text the report reads, in that language: the
+// report never prints an empty line where a label or a note belongs.
+TEST(ReportTexts, EveryLanguageWithTablesHasEveryText) {
+    TLanguage store;
+    const TReportTexts english = ReadReportTexts(store);
+    for (const TLanguageType language : LanguagesWithTexts()) {
+        SCOPED_TRACE(static_cast<int>(language));
+        store.SetLanguageType(language);
+        const TReportTexts t = ReadReportTexts(store);
+        EXPECT_EQ(t.Language, language);
+        const QList<QString> texts{t.Date,
+                                   t.YourRef,
+                                   t.OurRef,
+                                   t.Information,
+                                   t.CatalogueNote,
+                                   t.AlterationsNote,
+                                   t.InputData,
+                                   t.HydraulicOil,
+                                   t.HeatLoadTooLowNote,
+                                   t.InletTempTooHighNote,
+                                   t.OilFlow,
+                                   t.MaxInletTemp,
+                                   t.AirTemp,
+                                   t.Altitude,
+                                   t.CoolingRequired,
+                                   t.CalculatedData,
+                                   t.InletOilTemp,
+                                   t.OutletOilTemp,
+                                   t.OutletAirTemp,
+                                   t.HeatDissiAtFixedTemp,
+                                   t.SpecificHeatDissi,
+                                   t.OilPressure,
+                                   t.AirFlow,
+                                   t.MotorCapacity,
+                                   t.FanPower,
+                                   t.NoiseLevel,
+                                   t.NoiseLevelAt3ft,
+                                   t.Protection,
+                                   t.Weight};
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            EXPECT_FALSE(texts[i].trimmed().isEmpty()) << "text " << i;
+        // The notes are sentences of their own language, not the English ones left standing.
+        if (language != ENGLISH && language != US_ENGLISH && language != AUS_ENGLISH) {
+            EXPECT_NE(t.HeatLoadTooLowNote, english.HeatLoadTooLowNote);
+            EXPECT_NE(t.InletTempTooHighNote, english.InletTempTooHighNote);
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #include "report/RecordingDocumentWriter.h"
 #include "report/ReportLines.h"
 #include "report/SelectionReport.h"
+#include "texts/PageTexts.h"
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ TEST_F(SelectionReport, EuropeanReportLineByLineInItsFonts) {
         {" ", Serif12},
         {"KVAM 300-B", Serif20},
         {" ", Serif20},
-        {"Date: 2026-12-10", Fixed12},
+        {"Date: 10 December 2026", Fixed12},
         {" ", Fixed12},
         {"Your reference: Press 4", Fixed12},
         {"Our reference: Q-2026-118", Fixed12},
@@ -193,6 +194,71 @@ TEST_F(SelectionReport, SpanishLabelsWhileUnitsModelAndGradeStayAsShown) {
     EXPECT_TRUE(texts[11].startsWith("Aceite hidráulico"));
     EXPECT_TRUE(texts[12].endsWith("100 l/min"));
     EXPECT_EQ(texts.last(), "Sujeto a modificaciones técnicas.");
+}
+
+struct DateAndNoiseCase {
+    const char* Name;
+    TLanguageType Language;
+    bool AltitudeInFeet;
+    QString DateLine;
+    QString NoiseLabel;
+};
+
+class DateAndNoise : public SelectionReport,
+                     public ::testing::WithParamInterface<DateAndNoiseCase> {};
+
+// The date is written out in the report's language, whatever the computer's short date; the
+// noise is captioned as the page captions it, at 3 ft when the altitude is in feet.
+TEST_P(DateAndNoise, FollowTheReportsLanguageAndThePagesAltitudeUnit) {
+    const DateAndNoiseCase& c = GetParam();
+    const TScopedRegionalSettings shortDate(
+        TRegionalSettings{QLatin1Char('.'), QStringLiteral("MM/dd/yy")});
+    Report.Texts = ReportTextsIn(c.Language);
+    Report.Data.AltitudeInFeet = c.AltitudeInFeet;
+    const QStringList texts = Texts();
+    EXPECT_EQ(texts[5], c.DateLine);
+    const auto noise = std::find_if(texts.cbegin(), texts.cend(),
+                                    [](const QString& line) { return line.endsWith("75 dB(A)"); });
+    ASSERT_NE(noise, texts.cend()) << texts.join('\n').toStdString();
+    EXPECT_TRUE(noise->startsWith(c.NoiseLabel + "  ")) << noise->toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DateAndNoise,
+    ::testing::Values(
+        DateAndNoiseCase{"EnglishMetres", ENGLISH, false, "Date: 10 December 2026", "LpA, 1 m"},
+        DateAndNoiseCase{"EnglishFeet", ENGLISH, true, "Date: 10 December 2026", "LpA, 3 ft"},
+        DateAndNoiseCase{"SpanishFeet", SPANISH, true, "Fecha: 10 de diciembre de 2026",
+                         "LpA a 3 ft"},
+        DateAndNoiseCase{"GermanMetres", GERMAN, false, "Datum: 10. Dezember 2026", "LpA in 1 m"}),
+    [](const auto& info) { return info.param.Name; });
+
+// Every language the window offers writes a whole report: each label and note in its place,
+// none left empty, the undersized cooler's note included.
+TEST_F(SelectionReport, EveryLanguageWithTextsFillsEveryLineOfAnUndersizedCoolersReport) {
+    Report.Data.OilInletTempHighlighted = true;
+    const QStringList english = Texts();
+    for (const TLanguageType language : LanguagesWithTexts()) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Report.Texts = ReportTextsIn(language);
+        Writer = TRecordingDocumentWriter();
+        const QStringList texts = Texts();
+        ASSERT_EQ(texts.size(), english.size());
+        for (qsizetype i = 1; i < texts.size(); ++i) {
+            // A blank line stands where the English report has one; any other line starts with
+            // its label, never with the blanks that pad an empty one.
+            if (english[i] == " ")
+                EXPECT_EQ(texts[i], " ");
+            else
+                EXPECT_TRUE(!texts[i].isEmpty() && !texts[i].startsWith(' '))
+                    << i << ": \"" << texts[i].toStdString() << '"';
+        }
+        const bool englishVariant =
+            language == ENGLISH || language == US_ENGLISH || language == AUS_ENGLISH;
+        EXPECT_TRUE(texts.contains(Report.Texts.InletTempTooHighNote));
+        if (!englishVariant)
+            EXPECT_FALSE(texts.contains("NOTE: Inlet oil temperature is too high."));
+    }
 }
 
 TEST_F(SelectionReport, DecimalSignsFollowTheRegionalSettings) {

@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
         if (mode == QLatin1StringView("printsetup")) {
             // The print setup's writes fail silently, as the user's dialog does.
             TStorePrintSetupSettings(roots).Store(i, QStringLiteral("our %1").arg(i),
-                                                  QStringLiteral("your %1").arg(i));
+                                                  QStringLiteral("your %1").arg(i),
+                                                  TReportFormat::Pdf);
             std::printf("%d\n", i);
             std::fflush(stdout);
             continue;

@@ -29,8 +29,7 @@ protected:
         ASSERT_TRUE(QDir(root).mkpath("data/applications"));
         Record = root + "/opened.txt";
         const QString viewer = root + "/record-viewer";
-        Write(viewer, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(Record));
-        QFile::setPermissions(viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        UseViewer(viewer, "exit 0");
         Write(root + "/data/applications/aircooler-test-viewer.desktop",
               QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\n"
                              "Exec=%1 %f\nMimeType=application/pdf;\n")
@@ -53,6 +52,13 @@ protected:
         Window->IniFilePath = QStringLiteral(AIRCOOLER_BUILD_DATA_DIR "/IniFiles/");
         Window->PageTabs->setCurrentIndex(DimensionsPageIndex);
         Page = Window->DimensionsPage;
+    }
+
+    // The default PDF viewer: records the file it is given, then ends as `Then` says.
+    void UseViewer(const QString& Viewer, const QString& Then) {
+        Write(Viewer,
+              QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n%2\n").arg(Record, Then));
+        QFile::setPermissions(Viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     static void Write(const QString& path, const QString& text) {
@@ -94,6 +100,20 @@ TEST_F(OpenDocument, DrawingAndOrderingKeyOpenInTheDefaultPdfViewer) {
     EXPECT_EQ(opened, (QStringList{QDir::cleanPath(dir + "VHM_400.pdf"),
                                    QDir::cleanPath(dir + "VHM_key.pdf")}));
     EXPECT_TRUE(Recorded.Shown.isEmpty()) << Recorded.Texts().join('\n').toStdString();
+}
+
+// A viewer that fails leaves the user a message naming the data sheet, to open it from there.
+TEST_F(OpenDocument, AViewerThatFailsIsToldWithTheSheetsPath) {
+    UseViewer(Desktop.path() + "/record-viewer", "exit 3");
+    qputenv("BROWSER", "false"); // nor a browser, which the opener would try next
+    Page->SeriesButton(HydraulicMotorSeries)->click();
+    Page->DimensionModelList->setCurrentIndex(9);
+    Page->DataSheetButton->click();
+    qunsetenv("BROWSER");
+    const QString sheet = QDir::cleanPath(AIRCOOLER_BUILD_DATA_DIR "/IniFiles/VHM_400.pdf");
+    EXPECT_EQ(Opened(1), QStringList{sheet});
+    EXPECT_EQ(Recorded.Texts(), QStringList{"No program could be found to open \"" + sheet +
+                                            "\". Open it from there with a PDF viewer."});
 }
 
 TEST_F(OpenDocument, MissingDrawingIsNeverHandedOver) {

@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,6 +75,11 @@ protected:
         }
         page->CalculateNewButton->click();
         ASSERT_TRUE(Window->PrintMenuItem->isEnabled()) << Recorded.Texts().join('|').toStdString();
+        // The offscreen desktop has no application for the report.
+        Window->OpenDocument = [this](const QString& Path) {
+            Opened.append(Path);
+            return false;
+        };
     }
 
     // Plays the user in the print setup once it shows.
@@ -90,17 +96,22 @@ protected:
         return QDir(Dir.filePath("home/Documents")).entryList(QDir::Files);
     }
 
-    QString ReportName() const {
-        return "KVAM 350-B " + QDate::currentDate().toString(Qt::ISODate) + ".odt";
+    static QString ReportName(const QString& Extension = ".odt") {
+        return "KVAM 350-B " + QDate::currentDate().toString(Qt::ISODate) + Extension;
     }
 
     // The text of a written report: its content as the word processor reads it.
     QString ReportContent(const QString& Name) const {
-        const TProgramRun unzip =
-            RunProgram("unzip", {"-p", Dir.filePath("home/Documents/" + Name), "content.xml"});
+        return ContentOf(Dir.filePath("home/Documents/" + Name));
+    }
+
+    static QString ContentOf(const QString& Odt) {
+        const TProgramRun unzip = RunProgram("unzip", {"-p", Odt, "content.xml"});
         EXPECT_EQ(unzip.Code, 0);
         return unzip.Out;
     }
+
+    QStringList Opened;
 
     // The page's report as the window makes it, with texts and references left empty.
     TSelectionReport ShownReport() const {
@@ -155,7 +166,8 @@ TEST_F(Printing, ThePrintButtonWritesTheReportInTheChosenLanguageIntoTheDocument
 }
 
 // The user fills the dialog in from the keyboard, top to bottom: Return in a reference moves
-// on instead of writing the report, and Tab runs references, language, OK, Cancel.
+// on instead of writing the report, and Tab runs references, language, format, OK, Save as,
+// Cancel.
 TEST_F(Printing, TheKeyboardRunsThroughTheDialogTopToBottomAndReturnInAReferenceMovesOn) {
     QList<QWidget*> focusChain;
     WhenTheDialogShows([&focusChain](TPrintSetupDialog& dialog) {
@@ -168,15 +180,18 @@ TEST_F(Printing, TheKeyboardRunsThroughTheDialogTopToBottomAndReturnInAReference
         EXPECT_EQ(dialog.focusWidget(), dialog.OurReferenceEntry);
         QTest::keyClicks(dialog.OurReferenceEntry, "Q-118");
         focusChain.append(dialog.focusWidget());
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5; ++i) {
             QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
             focusChain.append(dialog.focusWidget());
         }
         EXPECT_EQ(focusChain,
                   (QList<QWidget*>{dialog.OurReferenceEntry,
                                    dialog.LanguageButtons[*PrintLanguageButtonOf(ENGLISH)],
-                                   dialog.OkButton, dialog.CancelButton}));
-        QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab);
+                                   dialog.OdfButton, dialog.OkButton, dialog.SaveAsButton,
+                                   dialog.CancelButton}));
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab);
+        ASSERT_EQ(dialog.focusWidget(), dialog.OkButton);
         QTest::keyClick(dialog.OkButton, Qt::Key_Space);
     });
     Window->SelectionPage->PrintButton->click();
@@ -230,18 +245,35 @@ TEST_F(Printing, AReportInAnotherLanguageChangesNothingOnTheScreen) {
     }
 }
 
-TEST_F(Printing, TheDialogOffersEnglishAndSpanishUnderCaptionsWithoutColons) {
-    WhenTheDialogShows([](TPrintSetupDialog& dialog) {
+// The edition's languages under captions without colons: English and Spanish in the US
+// edition, every language of the window in the European one.
+TEST_F(Printing, TheDialogOffersTheWindowsLanguagesUnderCaptionsWithoutColons) {
+    WhenTheDialogShows([this](TPrintSetupDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Print Page Setup");
-        EXPECT_EQ(dialog.size(), QSize(650, 261));
         EXPECT_EQ(dialog.YourReferenceGroup->title(), "Your reference");
         EXPECT_EQ(dialog.OurReferenceGroup->title(), "Our reference");
         EXPECT_EQ(dialog.LanguageGroup->title(), "Language");
+        EXPECT_EQ(dialog.FormatGroup->title(), "Report format");
+        EXPECT_EQ(dialog.OdfButton->text(), "OpenDocument text (.odt)");
+        EXPECT_EQ(dialog.PdfButton->text(), "PDF document (.pdf)");
+        EXPECT_EQ(dialog.SaveAsButton->text(), "Save as...");
         QStringList shown;
         for (QRadioButton* button : dialog.LanguageButtons)
-            if (button->isVisibleTo(&dialog))
+            if (button->isVisibleTo(&dialog)) {
                 shown.append(button->objectName() + "=" + button->text());
-        EXPECT_EQ(shown, (QStringList{"rbEnglish=English", "rbSpanish=Spanish"}));
+                // Each button whole inside the dialog, and wide enough for its caption.
+                const QRect place(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+                EXPECT_TRUE(dialog.rect().contains(place)) << button->text().toStdString();
+                EXPECT_GE(button->width(), button->sizeHint().width());
+            }
+        if (Window->Edition() == TEdition::US)
+            EXPECT_EQ(shown, (QStringList{"rbEnglish=English", "rbSpanish=Spanish"}));
+        else
+            EXPECT_EQ(shown, (QStringList{"rbEnglish=English", "rbDeutsch=German", "rbDutch=Dutch",
+                                          "rbFrance=French", "rbPolsky=Polish", "rbSwedish=Swedish",
+                                          "rbDanish=Danish", "rbItalian=Italien",
+                                          "rbSpanish=Spanish", "rbNorwegian=Norwegian"}));
+        EXPECT_TRUE(dialog.OdfButton->isChecked());
         EXPECT_TRUE(dialog.LanguageButtons[0]->isChecked());
         EXPECT_FALSE(dialog.YourCommentEntry->isVisibleTo(&dialog));
         EXPECT_TRUE(dialog.OkButton->isDefault());
@@ -287,8 +319,8 @@ TEST_F(Printing, AReportThatCannotBeSavedIsToldWithTheReasonAndLeavesNothing) {
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     bool opened = false;
-    WriteAndOpenSelectionReport(ShownReport(), {}, Recorded, notAFolder,
-                                [&](const QString&) { return opened = true; });
+    WriteAndOpenSelectionReport(ShownReport(), {}, {TReportFormat::Odf, notAFolder, nullptr},
+                                Recorded, [&](const QString&) { return opened = true; });
     EXPECT_FALSE(opened);
     ASSERT_EQ(Recorded.Shown.size(), 1);
     EXPECT_EQ(Recorded.Shown[0].Kind, TMessageKind::Error);
@@ -308,8 +340,8 @@ TEST_F(Printing, AReportTheSystemRefusesToWriteIsToldWithItsReasonAndLeavesNothi
     bool opened = false;
     {
         const TScopedFileSizeLimit limit(1024);
-        WriteAndOpenSelectionReport(ShownReport(), {}, Recorded, folder,
-                                    [&](const QString&) { return opened = true; });
+        WriteAndOpenSelectionReport(ShownReport(), {}, {TReportFormat::Odf, folder, nullptr},
+                                    Recorded, [&](const QString&) { return opened = true; });
     }
     EXPECT_FALSE(opened);
     ASSERT_EQ(Recorded.Shown.size(), 1);
@@ -318,6 +350,89 @@ TEST_F(Printing, AReportTheSystemRefusesToWriteIsToldWithItsReasonAndLeavesNothi
                                           ReportName() + "\": File too large.");
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
+}
+
+// A PDF goes straight into the documents folder, on the edition's paper, with the page's noise
+// caption and the date written out; the format is offered again at the next print.
+TEST_F(Printing, APdfIsWrittenOnTheEditionsPaperAndTheFormatIsRemembered) {
+    WhenTheDialogShows([](TPrintSetupDialog& dialog) {
+        dialog.PdfButton->click();
+        dialog.OkButton->click();
+    });
+    Window->PrintMenuItem->trigger();
+    ASSERT_EQ(Reports(), QStringList{ReportName(".pdf")});
+    const QString pdf = Dir.filePath("home/Documents/" + ReportName(".pdf"));
+    EXPECT_EQ(Opened, QStringList{pdf});
+    ASSERT_EQ(Recorded.Shown.size(), 1);
+    EXPECT_TRUE(Recorded.Shown[0].Text.contains("\"" + pdf + "\""));
+    EXPECT_TRUE(Recorded.Shown[0].Text.endsWith("with a PDF viewer."));
+
+    const QString text = RunProgram("pdftotext", {"-layout", pdf, "-"}).Out;
+    EXPECT_TRUE(text.contains("Date: " + QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                             .toString(QDate::currentDate(), "d MMMM yyyy")))
+        << text.toStdString();
+    // The page gives the altitude in feet, so the noise is stated at 3 ft on both.
+    EXPECT_EQ(Window->SelectionPage->ResultCaption(TResultLine::NoiseLevel)->text(), "LpA, 3 ft");
+    EXPECT_TRUE(text.contains("LpA, 3 ft"));
+    const QString paper =
+        Window->Edition() == TEdition::US ? "612 x 792 pts (letter)" : "595.276 x 841.89 pts (A4)";
+    EXPECT_TRUE(RunProgram("pdfinfo", {pdf}).Out.contains(paper));
+
+    const TSettingsStore store(Window->StoreRoots());
+    int32_t format = -1;
+    EXPECT_TRUE(store.ReadInteger(format, "\\PrintPage", "ReportFormat"));
+    EXPECT_EQ(format, 1);
+    bool pdfOffered = false;
+    WhenTheDialogShows([&pdfOffered](TPrintSetupDialog& dialog) {
+        pdfOffered = dialog.PdfButton->isChecked();
+        dialog.CancelButton->click();
+    });
+    Window->PrintMenuItem->trigger();
+    EXPECT_TRUE(pdfOffered);
+}
+
+// "Save as" lets the user pick the file: first in the documents folder under a name no file
+// has, later in the folder last saved into. A picked file that exists is replaced, as the
+// file dialog has asked; a cancelled file dialog writes nothing and says nothing.
+TEST_F(Printing, SaveAsWritesTheFileTheUserPicksAndProposesItsFolderNextTime) {
+    QStringList proposals;
+    QString answer;
+    Window->AskReportPath = [&](const QString& Proposed, TReportFormat Format) {
+        proposals.append(Proposed);
+        EXPECT_EQ(Format, TReportFormat::Odf);
+        return answer;
+    };
+    const QString documents = Dir.filePath("home/Documents");
+    ASSERT_TRUE(QDir().mkpath(documents));
+    QFile taken(documents + "/" + ReportName());
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    const QString elsewhere = Dir.filePath("customer");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    answer = elsewhere + "/for the customer.odt";
+    QFile old(answer);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older report");
+    old.close();
+
+    const auto saveAs = [this] {
+        WhenTheDialogShows([](TPrintSetupDialog& dialog) { dialog.SaveAsButton->click(); });
+        Window->PrintMenuItem->trigger();
+    };
+    saveAs();
+    ASSERT_EQ(proposals.size(), 1);
+    EXPECT_EQ(proposals[0], documents + "/" + ReportName(" (2).odt"));
+    EXPECT_TRUE(ContentOf(answer).contains("KVAM 350-B"));
+    EXPECT_EQ(Opened, QStringList{answer});
+    EXPECT_EQ(Reports(), QStringList{ReportName()}) << "only the file that was there";
+
+    answer.clear();
+    Recorded.Shown.clear();
+    saveAs();
+    ASSERT_EQ(proposals.size(), 2);
+    EXPECT_EQ(proposals[1], elsewhere + "/" + ReportName());
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList{"for the customer.odt"});
+    EXPECT_TRUE(Recorded.Shown.isEmpty()) << Recorded.Texts().join('|').toStdString();
 }
 
 TEST_F(Printing, OnlyAResultCanBePrinted) {

@@ -252,7 +252,7 @@ TEST_F(SelectionView, DiagramAppearsBesideTheCandidatesAndFollowsThePicks) {
     ASSERT_TRUE(panel->isVisible());
     ASSERT_TRUE(panel->ShownDiagram());
     EXPECT_EQ(panel->ShownDiagram()->Curves.size(), 3);
-    EXPECT_EQ(Logic->ReportDiagram().size(), DiagramPictureSize) << "the report's picture";
+    EXPECT_EQ(Logic->ReportDiagram({}).size(), DiagramPictureSize) << "the report's picture";
     EXPECT_EQ(panel->y(), grid->y());
     EXPECT_GE(panel->x(), grid->x() + grid->width());
     auto seriesWidths = [panel] {
@@ -283,7 +283,31 @@ TEST_F(SelectionView, DiagramAppearsBesideTheCandidatesAndFollowsThePicks) {
     Type(Page->Input(TSelectionEntry::HeatDiss)->Edit(), "70000");
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(panel->ShownDiagram());
-    EXPECT_TRUE(Logic->ReportDiagram().isNull());
+    EXPECT_TRUE(Logic->ReportDiagram({}).isNull());
+}
+
+// "Selected" rates the model of the list on its own: the diagram shows that model's curve with
+// the operating point, follows a change of unit, and goes into the report.
+TEST_F(SelectionView, SelectedShowsTheModelsOwnCurveWithTheOperatingPoint) {
+    TSelectionDiagramPanel* panel = Page->DiagramPanel;
+    TypeOperatingPoint();
+    Pick(Page->ModelList, 3);
+    const QString model = Page->ModelList->currentText();
+    Page->CalculateSelectedButton->click();
+    ASSERT_TRUE(Recorded.Shown.isEmpty()) << Recorded.Texts().join('|').toStdString();
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_TRUE(panel->ShownDiagram());
+    const TSelectionDiagram& shown = *panel->ShownDiagram();
+    ASSERT_EQ(shown.Curves.size(), 1);
+    EXPECT_EQ(shown.Curves[0].Model, model);
+    EXPECT_TRUE(shown.Curves[0].Chosen);
+    EXPECT_TRUE(shown.OperatingPoint.has_value());
+    EXPECT_EQ(Logic->ReportDiagram({}).size(), DiagramPictureSize);
+
+    Pick(Page->Input(TSelectionEntry::OilFlow)->Units(), Ord(TFlow::l_min));
+    ASSERT_TRUE(panel->ShownDiagram());
+    EXPECT_EQ(panel->ShownDiagram()->FlowUnit, Ord(TFlow::l_min));
+    EXPECT_EQ(panel->ShownDiagram()->Curves.size(), 1);
 }
 
 TEST(SelectionDiagramPicture, RendersAtTheSizeAsked) {

@@ -159,7 +159,7 @@ public:
         Log.append("report");
         return {};
     }
-    QImage ReportDiagram() override {
+    QImage ReportDiagram(const TReportTexts&) override {
         Log.append("diagram");
         return {};
     }

@@ -3,6 +3,7 @@
 #include "pages/printsetup/PrintSetupController.h"
 #include "report/ReportTexts.h"
 #include "texts/Language.h"
+#include "texts/LanguageLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -185,12 +186,58 @@ TEST_F(PrintSetup, CaptionsInTheWindowsLanguageWithoutColons) {
     EXPECT_EQ(Dialog.ButtonCaptions[ButtonOf(SPANISH)], "Español");
 }
 
-TEST_F(PrintSetup, OnlyEnglishAndSpanishAreOffered) {
-    QList<TLanguageType> offered;
-    for (const TPrintLanguageButton& button : PrintLanguageButtons())
-        if (button.Offered)
-            offered.append(button.Language);
-    EXPECT_EQ(offered, (QList<TLanguageType>{ENGLISH, SPANISH}));
+// Each edition's print setup offers the languages its window offers.
+TEST_F(PrintSetup, TheEditionsOfferTheirWindowsLanguages) {
+    const auto offeredIn = [](bool usEdition) {
+        QList<TLanguageType> offered;
+        for (const TPrintLanguageButton& button : PrintLanguageButtons())
+            if (EditionOffersLanguage(button.Language, usEdition))
+                offered.append(button.Language);
+        return offered;
+    };
+    EXPECT_EQ(offeredIn(true), (QList<TLanguageType>{ENGLISH, SPANISH}));
+    EXPECT_EQ(offeredIn(false),
+              (QList<TLanguageType>{ENGLISH, GERMAN, DUTCH, FRENCH, POLISH, SWEDISH, DANISH,
+                                    ITALIAN, SPANISH, NORWEGIAN}));
+}
+
+// A stored language the dialog does not offer (settings carried over from the other edition)
+// is not checked unseen: the report is offered in English.
+TEST_F(PrintSetup, AStoredLanguageTheDialogDoesNotOfferFallsBackToEnglish) {
+    Stored.Language = GERMAN;
+    Dialog.Offered.fill(false);
+    Dialog.Offered[ButtonOf(ENGLISH)] = true;
+    Dialog.Offered[ButtonOf(SPANISH)] = true;
+    const std::optional<TPrintSetupChoice> written = Print();
+    EXPECT_EQ(Dialog.Checked, ButtonOf(ENGLISH));
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->ReportLanguage, ENGLISH);
+}
+
+// The format is offered as last chosen and handed over with how the dialog was closed; a first
+// print, with nothing stored, writes the word processor's format.
+TEST_F(PrintSetup, TheFormatIsRememberedAndSaveAsIsHandedOver) {
+    Answer = [this] {
+        EXPECT_EQ(Dialog.Format, TReportFormat::Odf);
+        Dialog.Format = TReportFormat::Pdf;
+        Dialog.SaveAs = true;
+        return true;
+    };
+    std::optional<TPrintSetupChoice> written = Print();
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->Format, TReportFormat::Pdf);
+    EXPECT_TRUE(written->SaveAs);
+    EXPECT_EQ(Stored.Format(), TReportFormat::Pdf);
+
+    Answer = [this] {
+        EXPECT_EQ(Dialog.Format, TReportFormat::Pdf);
+        Dialog.SaveAs = false;
+        return true;
+    };
+    written = Print();
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->Format, TReportFormat::Pdf);
+    EXPECT_FALSE(written->SaveAs);
 }
 
 struct RestoreCase {
