@@ -49,11 +49,12 @@ void TPrintSetupController::OnShown(TLanguage& Store) {
                            Store.GetTxt(PrintSetupTextKey::PdfFormat));
     View.SetSaveAsCaption(Store.GetTxt(PrintSetupTextKey::SaveAs));
 
-    // A stored language the dialog does not offer (a settings file carried over from the other
-    // edition) would check a hidden button: the report is offered in English instead.
+    // A stored language whose button the dialog does not offer (a settings file carried over
+    // from the other edition) would check a hidden button: the report is offered in English
+    // instead. A language without a button of its own (US English) is written as stored.
     ChosenLanguage = ReportLanguageOf(Settings.ReportLanguage().value_or(ENGLISH));
     const std::optional<int> button = PrintLanguageButtonOf(ChosenLanguage);
-    if (!button || !View.LanguageOffered(*button))
+    if (button && !View.LanguageOffered(*button))
         ChosenLanguage = ENGLISH;
     View.CheckLanguageButton(PrintLanguageButtonOf(ChosenLanguage).value_or(0));
     View.CheckFormat(Settings.Format());

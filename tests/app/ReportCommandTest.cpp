@@ -3,15 +3,21 @@
 #include "tests/support/CommandRun.h"
 #include "tests/support/OperatingPoints.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/QtApplicationEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The report written in-process lays out its text with the fonts of a graphical application.
+[[maybe_unused]] ::testing::Environment* const Application =
+    AddQtApplicationEnvironment<QGuiApplication>("cli_tests");
 
 struct ArgumentCase {
     const char* Name;

@@ -19,12 +19,12 @@ namespace {
 
 // Lines per table, columns MainGroup, Page_1, Page_2, Page_3, Page_5, AboutSec.
 const std::map<TLanguageType, std::array<int, 6>> LineCounts = {
-    {ENGLISH, {35, 31, 15, 35, 13, 5}},     {US_ENGLISH, {35, 31, 15, 35, 13, 5}},
-    {AUS_ENGLISH, {35, 31, 15, 35, 13, 5}}, {GERMAN, {31, 30, 15, 35, 13, 5}},
-    {DUTCH, {31, 30, 15, 35, 13, 5}},       {FRENCH, {31, 30, 15, 34, 13, 5}},
-    {POLISH, {31, 30, 16, 35, 13, 5}},      {SWEDISH, {31, 30, 15, 35, 13, 5}},
-    {SPANISH, {35, 31, 15, 35, 13, 5}},     {DANISH, {31, 30, 15, 35, 13, 5}},
-    {ITALIAN, {31, 30, 15, 35, 13, 5}},     {NORWEGIAN, {31, 30, 15, 35, 13, 5}},
+    {ENGLISH, {35, 31, 15, 35, 17, 5}},     {US_ENGLISH, {35, 31, 15, 35, 17, 5}},
+    {AUS_ENGLISH, {35, 31, 15, 35, 17, 5}}, {GERMAN, {32, 30, 15, 35, 17, 5}},
+    {DUTCH, {32, 30, 15, 35, 17, 5}},       {FRENCH, {32, 30, 15, 34, 17, 5}},
+    {POLISH, {32, 30, 16, 35, 17, 5}},      {SWEDISH, {32, 30, 15, 35, 17, 5}},
+    {SPANISH, {35, 31, 15, 35, 17, 5}},     {DANISH, {32, 30, 15, 35, 17, 5}},
+    {ITALIAN, {32, 30, 15, 35, 17, 5}},     {NORWEGIAN, {32, 30, 15, 35, 17, 5}},
 };
 
 bool CarriesEnglishExtras(TLanguageType Language) {
@@ -40,12 +40,16 @@ QStringList KeysUpTo(int Last) {
 }
 
 // The key sequence each table must carry, built from the rules rather than the counts above.
-// Every language ends its main group with key 35 (a number that may be read two ways) and its
-// selection page with key 31 (air too close to the maximum inlet temperature).
+// Every language ends its main group with key 34 (the undersized-cooler note) and key 35 (a
+// number that may be read two ways) and its selection page with key 31 (air too close to the
+// maximum inlet temperature).
 QStringList ExpectedKeys(TLanguageType Language, TLanguagePageType Page) {
     switch (Page) {
     case MainGroup:
-        return KeysUpTo(CarriesEnglishExtras(Language) ? 34 : 30) << "35";
+        if (CarriesEnglishExtras(Language))
+            return KeysUpTo(35);
+        return KeysUpTo(30) << "34"
+                            << "35";
     case Page_1:
         return KeysUpTo(CarriesEnglishExtras(Language) ? 30 : 29) << "31";
     case Page_2: {
@@ -61,7 +65,7 @@ QStringList ExpectedKeys(TLanguageType Language, TLanguagePageType Page) {
         return keys;
     }
     case Page_5:
-        return KeysUpTo(13);
+        return KeysUpTo(17);
     case AboutSec:
         return KeysUpTo(5);
     default:

@@ -127,13 +127,16 @@ TEST_F(ReportOpening, AnApplicationThatFailsIsToldWithTheSavedReportsPath) {
 // after a few seconds has the file, and the program does not wait for it to end.
 TEST_F(ReportOpening, AnApplicationStillRunningHasTheFile) {
     UseApplication("sleep 20");
-    const QString report = Dir.filePath("report.odt");
-    WriteText(report, "report");
+    TRecordingMessages messages;
+    const QString documents = Dir.filePath("Documents");
+    ASSERT_TRUE(QDir().mkpath(documents));
     QElapsedTimer clock;
     clock.start();
-    EXPECT_TRUE(OpenWithDesktop(report));
+    const QString saved = WriteAndOpenSelectionReport(
+        KvamReport(), {}, {TReportFormat::Odf, documents, nullptr}, messages);
     EXPECT_LT(clock.elapsed(), 10000);
-    EXPECT_EQ(Recorded(), report + "\n");
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Texts().join('|').toStdString();
+    EXPECT_EQ(Recorded(), saved + "\n");
 }
 
 TEST_F(ReportOpening, AMissingFileIsNotHandedToTheDesktop) {

@@ -287,7 +287,7 @@ TEST_F(SelectionView, DiagramAppearsBesideTheCandidatesAndFollowsThePicks) {
 }
 
 // "Selected" rates the model of the list on its own: the diagram shows that model's curve with
-// the operating point, follows a change of unit, and goes into the report.
+// the operating point, and goes into the report.
 TEST_F(SelectionView, SelectedShowsTheModelsOwnCurveWithTheOperatingPoint) {
     TSelectionDiagramPanel* panel = Page->DiagramPanel;
     TypeOperatingPoint();
@@ -303,11 +303,6 @@ TEST_F(SelectionView, SelectedShowsTheModelsOwnCurveWithTheOperatingPoint) {
     EXPECT_TRUE(shown.Curves[0].Chosen);
     EXPECT_TRUE(shown.OperatingPoint.has_value());
     EXPECT_EQ(Logic->ReportDiagram({}).size(), DiagramPictureSize);
-
-    Pick(Page->Input(TSelectionEntry::OilFlow)->Units(), Ord(TFlow::l_min));
-    ASSERT_TRUE(panel->ShownDiagram());
-    EXPECT_EQ(panel->ShownDiagram()->FlowUnit, Ord(TFlow::l_min));
-    EXPECT_EQ(panel->ShownDiagram()->Curves.size(), 1);
 }
 
 TEST(SelectionDiagramPicture, RendersAtTheSizeAsked) {

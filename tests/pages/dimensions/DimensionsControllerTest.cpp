@@ -348,7 +348,7 @@ TEST_F(DimensionsDataSheets, ExistingDrawingIsHandedToTheDesktop) {
     EXPECT_TRUE(Recorded.Shown.isEmpty());
 }
 
-// Each way a data sheet can fail to open gives the one message, and nothing else changes.
+// Each way a data sheet can be missing gives the one message, and nothing else changes.
 struct TFailureCase {
     const char* Name;
     bool PutFile;
@@ -379,9 +379,25 @@ TEST_P(DataSheetFailure, SaysPdfReadingError) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, DataSheetFailure,
                          testing::Values(TFailureCase{"Missing", false, false, true, 0},
-                                         TFailureCase{"FolderInItsPlace", false, true, true, 0},
-                                         TFailureCase{"DesktopRefuses", true, false, false, 1}),
+                                         TFailureCase{"FolderInItsPlace", false, true, true, 0}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A sheet that is there but that no program takes is not a reading error: the message says
+// where the file lies so that the user can open it another way.
+TEST_F(DimensionsDataSheets, SheetNoProgramTakesIsNamedWithItsPath) {
+    Put("VAM_key.pdf");
+    View.DesktopAccepts = false;
+    Controller.ShowDimensionSeries(AcMotorSeries);
+    const auto lines = View.Lines;
+    Controller.ShowOrderingKey();
+    const QString path = QDir::toNativeSeparators(Dir.filePath("VAM_key.pdf"));
+    EXPECT_EQ(Recorded.Shown,
+              (QList<TShownMessage>{
+                  {TMessageKind::Information, "No program could be found to open \"" + path +
+                                                  "\". Open it from there with a PDF viewer."}}));
+    EXPECT_EQ(View.OpenedDocuments, QStringList{Dir.filePath("VAM_key.pdf")});
+    EXPECT_EQ(View.Lines, lines);
+}
 
 // The ordering key follows the series button; none selected counts as the cooling systems.
 struct TKeyCase {
