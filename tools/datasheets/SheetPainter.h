@@ -21,11 +21,15 @@ public:
     // Text with its left end (or its centre) on the baseline at the point.
     void Text(double X, double Y, const QString& Text, double PointSize, bool Bold = false);
     void CentredText(double X, double Y, const QString& Text, double PointSize, bool Bold = false);
+    // The length of a text on the sheet, mm.
+    double TextWidth(const QString& Text, double PointSize, bool Bold = false) const;
     // Text broken into lines of at most `Width` mm, `LineHeight` mm apart; the number of lines.
     int WrappedText(double X, double Y, const QString& Text, double PointSize, double Width,
                     double LineHeight);
     // A dimension between two points of a horizontal or vertical edge, drawn `Offset` mm away
-    // (down or right when positive), with extension lines, arrows and the figure.
+    // (down or right when positive), with extension lines, arrows and the figure. A figure too
+    // long for the space between the extension lines stands beyond them, right of a horizontal
+    // dimension and above a vertical one.
     void HorizontalDimension(double X1, double X2, double EdgeY, double Offset,
                              const QString& Figure);
     void VerticalDimension(double Y1, double Y2, double EdgeX, double Offset,
