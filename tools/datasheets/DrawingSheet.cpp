@@ -17,6 +17,7 @@ namespace {
 
 constexpr int Resolution = 600;
 constexpr double ViewSize = 95; // the largest length a view may take on the sheet, mm
+constexpr double FrontViewLeft = 30;
 
 QString Figure(double Value, int Decimals = 0) {
     return FormatFixed(Value, 15, Decimals);
@@ -36,11 +37,39 @@ int BoltFor(double HoleDiameter) {
     return HoleDiameter <= 11 ? 10 : HoleDiameter <= 14 ? 12 : 16;
 }
 
+// What the edition's figures need of the drawing. The European edition's metric figures are
+// short and stand between their extension lines as they always have. The US edition's, with
+// their inches, take more room: they stand beyond the extension lines where they do not fit
+// between them, the core depth's always, clear of the port setback's extension line through its
+// middle; the connections' heights are dimensioned further out, the smaller inside the larger so
+// that no extension line crosses a figure, with extension lines that start clear of the IN and
+// OUT labels; the side view stands between them and the narrower paper's frame; the model
+// table's power and weight cells carry both units.
+struct TDrawingLayout {
+    TFigurePlace Figures;
+    TFigurePlace CoreDepthFigure;
+    // From the front view's right-hand side, mm: where the extension lines of the connections'
+    // heights start, and their dimension lines.
+    double ConnectionExtensionStart;
+    double InletDimension;
+    double OutletDimension;
+    double SideViewLeft;                     // mm from the paper's left edge
+    std::array<double, 6> ModelTableColumns; // from the left end of the sheet's right column
+};
+
+TDrawingLayout LayoutOf(TEdition Edition) {
+    if (Edition == TEdition::US)
+        return {TFigurePlace::BetweenWhenItFits, TFigurePlace::Beyond, 9, 22, 14, 160,
+                {2, 30, 59, 75, 93, 116}};
+    return {TFigurePlace::Between,    TFigurePlace::Between, 0, 12, 19, 170,
+            {2, 39, 64, 86, 104, 119}};
+}
+
 class TDrawing {
 public:
-    TDrawing(TSheetPainter& Sheet, const TSheetQuantities& Quantities,
+    TDrawing(TSheetPainter& Sheet, const TSheetQuantities& Quantities, const TDrawingLayout& Layout,
              const TCoolerFigures& Figures, int Scale)
-        : S(Sheet), Q(Quantities), F(Figures), K(1.0 / Scale) {}
+        : S(Sheet), Q(Quantities), L(Layout), F(Figures), K(1.0 / Scale) {}
 
     // Looking at the air inlet face: frame, core, the fan behind it, feet and connections.
     void FrontView(double Left, double Floor) {
@@ -83,16 +112,21 @@ public:
             S.Text(Left + w + 4, y + 1, label, 6, true);
         }
 
-        S.HorizontalDimension(Left + frame, Left + frame + core, top, -5, Q.Length(F.CoreSide));
-        S.HorizontalDimension(Left, Left + w, Floor, 7, Q.Length(F.Width));
+        S.HorizontalDimension(Left + frame, Left + frame + core, top, -5, Q.Length(F.CoreSide),
+                              L.Figures);
+        S.HorizontalDimension(Left, Left + w, Floor, 7, Q.Length(F.Width), L.Figures);
         S.HorizontalDimension(holeLeft, holeRight, Floor, 14,
                               Q.Length(F.FootHoleSpacing) + QStringLiteral("  (4x Ø") +
-                                  Q.Length(F.FootHoleDiameter) + QLatin1Char(')'));
-        S.VerticalDimension(top, Floor, Left, -6, Q.Length(F.Height));
-        S.VerticalDimension(Floor - F.InletHeight * K, Floor, Left + w, 12,
-                            Q.Length(F.InletHeight));
-        S.VerticalDimension(Floor - F.OutletHeight * K, Floor, Left + w, 19,
-                            Q.Length(F.OutletHeight));
+                                  Q.Length(F.FootHoleDiameter) + QLatin1Char(')'),
+                              L.Figures);
+        S.VerticalDimension(top, Floor, Left, -6, Q.Length(F.Height), L.Figures);
+        const double extensionStart = Left + w + L.ConnectionExtensionStart;
+        S.VerticalDimension(Floor - F.InletHeight * K, Floor, extensionStart,
+                            L.InletDimension - L.ConnectionExtensionStart, Q.Length(F.InletHeight),
+                            L.Figures);
+        S.VerticalDimension(Floor - F.OutletHeight * K, Floor, extensionStart,
+                            L.OutletDimension - L.ConnectionExtensionStart,
+                            Q.Length(F.OutletHeight), L.Figures);
     }
 
     // From the right: core, fan shroud and drive, with the connections' setback.
@@ -116,14 +150,17 @@ public:
         for (double height : {F.InletHeight, F.OutletHeight})
             S.Circle(Left + F.PortSetback * K, Floor - height * K, 2.5);
 
-        S.HorizontalDimension(Left, Left + F.Depth * K, Floor, 7, Q.Length(F.Depth));
-        S.HorizontalDimension(Left, Left + coreDepth, top, -5, Q.Length(F.CoreDepth));
-        S.HorizontalDimension(Left, Left + F.PortSetback * K, top, -11, Q.Length(F.PortSetback));
+        S.HorizontalDimension(Left, Left + F.Depth * K, Floor, 7, Q.Length(F.Depth), L.Figures);
+        S.HorizontalDimension(Left, Left + coreDepth, top, -5, Q.Length(F.CoreDepth),
+                              L.CoreDepthFigure);
+        S.HorizontalDimension(Left, Left + F.PortSetback * K, top, -11, Q.Length(F.PortSetback),
+                              L.Figures);
     }
 
 private:
     TSheetPainter& S;
     const TSheetQuantities& Q;
+    const TDrawingLayout& L;
     const TCoolerFigures& F;
     double K; // sheet millimetres per cooler millimetre
 };
@@ -135,19 +172,10 @@ double ColumnLeft(double PageWidth) {
     return PageWidth - 10 - ColumnWidth;
 }
 
-// Where each column of the model table starts, from the sheet's column's left end: the US
-// edition's power and weight cells carry both units and take more room.
-std::array<double, 6> ModelTableColumns(TEdition Edition) {
-    if (Edition == TEdition::US)
-        return {2, 26, 54, 70, 87, 113};
-    return {2, 39, 64, 86, 104, 119};
-}
-
-void ModelTable(TSheetPainter& S, TEdition Edition, TCoolerType Series,
-                const QList<TSheetModel>& Models, double Left, double Top) {
+void ModelTable(TSheetPainter& S, const TSheetQuantities& q, const TDrawingLayout& Layout,
+                TCoolerType Series, const QList<TSheetModel>& Models, double Left, double Top) {
     using namespace Catalogue;
-    const TSheetQuantities q(Edition);
-    const std::array<double, 6> x = ModelTableColumns(Edition);
+    const std::array<double, 6>& x = Layout.ModelTableColumns;
     const std::array<QString, 6> headings{QStringLiteral("Model"),    q.PowerHeading(Series),
                                           QStringLiteral("Air m³/s"), QStringLiteral("LpA dB(A)"),
                                           q.WeightHeading(),          QStringLiteral("Oil l")};
@@ -227,14 +255,15 @@ bool WriteDrawingSheet(const QString& FileName, TEdition Edition, TCoolerType Se
     sheet.SetPen(0.7);
     sheet.Rect(10, 10, page.width() - 20, page.height() - 20);
 
-    // The views stand on one floor line; the side view, the model table and the title block
-    // keep to the right-hand edge of the paper, the notes to its lower edge.
-    TDrawing drawing(sheet, quantities, figures, scale);
+    // The views stand on one floor line; the model table and the title block keep to the
+    // right-hand edge of the paper, they and the notes to its lower edge.
+    const TDrawingLayout drawingLayout = LayoutOf(Edition);
+    TDrawing drawing(sheet, quantities, drawingLayout, figures, scale);
     const double floor = page.height() - 75;
     const double column = ColumnLeft(page.width());
-    drawing.FrontView(30, floor);
-    drawing.SideView(page.width() - 127, floor);
-    ModelTable(sheet, Edition, Series, Models, column, page.height() - 60);
+    drawing.FrontView(FrontViewLeft, floor);
+    drawing.SideView(drawingLayout.SideViewLeft, floor);
+    ModelTable(sheet, quantities, drawingLayout, Series, Models, column, page.height() - 60);
     TitleBlock(sheet, quantities, Series, Models, figures, scale, QFileInfo(FileName).fileName(),
                column, page.height() - 46);
     sheet.Text(14, page.height() - 14,

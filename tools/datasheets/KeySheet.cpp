@@ -118,7 +118,7 @@ double ExplainGroups(TSheetPainter& S, QPainter& Painter, const TSeriesKey& Key,
 // both units and take more room.
 std::array<double, 6> ModelListColumns(TEdition Edition) {
     if (Edition == TEdition::US)
-        return {22, 56, 88, 120, 152, 180};
+        return {22, 55, 86, 121, 154, 180};
     return {22, 62, 98, 140, 162, 182};
 }
 

@@ -98,8 +98,19 @@ void TSheetPainter::Arrow(double TipX, double TipY, double DirectionX, double Di
     Painter.fillPath(head, Qt::black);
 }
 
+bool TSheetPainter::StandsBeyond(TFigurePlace Place, double FigureLength, double Space) const {
+    switch (Place) {
+    case TFigurePlace::Between:
+        return false;
+    case TFigurePlace::BetweenWhenItFits:
+        return FigureLength + 2 * FigureClearance > Space;
+    default:
+        return true;
+    }
+}
+
 void TSheetPainter::HorizontalDimension(double X1, double X2, double EdgeY, double Offset,
-                                        const QString& Figure) {
+                                        const QString& Figure, TFigurePlace Place) {
     const double y = EdgeY + Offset;
     const double gap = Offset > 0 ? 1.0 : -1.0;
     SetPen(0.18);
@@ -109,19 +120,17 @@ void TSheetPainter::HorizontalDimension(double X1, double X2, double EdgeY, doub
     Arrow(X1, y, -1, 0);
     Arrow(X2, y, 1, 0);
     const double width = TextWidth(Figure, FigureSize);
-    const double right = std::max(X1, X2);
-    if (width + 2 * FigureClearance <= std::fabs(X2 - X1)) {
+    if (!StandsBeyond(Place, width, std::fabs(X2 - X1))) {
         CentredText((X1 + X2) / 2, y - 1.0, Figure, FigureSize);
         return;
     }
-    // Too long for the space between the extension lines: beyond the right one, on the
-    // dimension line drawn on under it.
+    const double right = std::max(X1, X2);
     Line(right, y, right + FigureClearance + width, y);
     Text(right + FigureClearance, y - 1.0, Figure, FigureSize);
 }
 
 void TSheetPainter::VerticalDimension(double Y1, double Y2, double EdgeX, double Offset,
-                                      const QString& Figure) {
+                                      const QString& Figure, TFigurePlace Place) {
     const double x = EdgeX + Offset;
     const double gap = Offset > 0 ? 1.0 : -1.0;
     SetPen(0.18);
@@ -131,11 +140,9 @@ void TSheetPainter::VerticalDimension(double Y1, double Y2, double EdgeX, double
     Arrow(x, Y1, 0, -1);
     Arrow(x, Y2, 0, 1);
     const double width = TextWidth(Figure, FigureSize);
-    const double top = std::min(Y1, Y2);
-    // The figure's middle: between the extension lines, or when too long for them, above the
-    // upper one on the dimension line drawn on beside it.
-    double middle = (Y1 + Y2) / 2;
-    if (width + 2 * FigureClearance > std::fabs(Y2 - Y1)) {
+    double middle = (Y1 + Y2) / 2; // of the figure
+    if (StandsBeyond(Place, width, std::fabs(Y2 - Y1))) {
+        const double top = std::min(Y1, Y2);
         Line(x, top, x, top - FigureClearance - width);
         middle = top - FigureClearance - width / 2;
     }

@@ -90,6 +90,7 @@ TEST_P(EditionSheets, OrderingKeyListsEachModelsWeightAndPowerInTheEditionsUnits
 // the paper's edges: the longer labels of an edition still fit their places.
 TEST_P(EditionSheets, NoLabelRunsIntoAnotherOrOutOfTheFrame) {
     constexpr double Frame = 10 * 72 / 25.4; // points
+    constexpr double Clearance = 1.0;
     for (const QString& file : SheetFiles(Sheets)) {
         const TPdfPage page = PdfWords(Sheets.filePath(file));
         ASSERT_FALSE(page.Words.isEmpty()) << file.toStdString();
@@ -100,9 +101,12 @@ TEST_P(EditionSheets, NoLabelRunsIntoAnotherOrOutOfTheFrame) {
             EXPECT_TRUE(inside.contains(word.Box))
                 << file.toStdString() << ": " << word.Text.toStdString();
             for (qsizetype j = i + 1; j < page.Words.size(); ++j) {
-                // Glyph boxes of words on one line may share their edge, never more.
-                const QRectF common = word.Box.intersected(page.Words[j].Box);
-                EXPECT_FALSE(common.width() > 0.1 && common.height() > 0.1)
+                // Words keep at least the space of a word space at the smallest size between
+                // them.
+                const QRectF common =
+                    word.Box.adjusted(-Clearance, -Clearance, Clearance, Clearance)
+                        .intersected(page.Words[j].Box);
+                EXPECT_TRUE(common.isEmpty())
                     << file.toStdString() << ": \"" << word.Text.toStdString() << "\" and \""
                     << page.Words[j].Text.toStdString() << '"';
             }
@@ -131,16 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "Motor Air m³/s LpA dB(A) Weight Oil l",
                       "KVAM 350-B 1.1 kW [1.5 HP] 2.56 79 47 kg [104 lb] 3.28",
                       "Fan diameter 560 mm [22.0 in]", "Dimensions in mm [in]"},
-                     {"KVAM 350-B", "VAM2_350_4_B", "VAM_350_4_B.pdf", "1.1 kW [1.5 HP]",
+                     {"KVAM 350-B", "VAM_350_4_B", "VAM_350_4_B.pdf", "1.1 kW [1.5 HP]",
                       "47 kg [104 lb]", "2.56"}},
         TEditionCase{TEdition::European,
                      "European",
-                     "841.89 x 595.276 pts (A4)",
-                     "595.276 x 841.89 pts (A4)",
+                     "842 x 595 pts (A4)",
+                     "595 x 842 pts (A4)",
                      {"750", "640", "475", "695 (4x Ø11)",
                       "Motor kW Air m³/s LpA dB(A) Weight kg Oil l",
                       "KVAM 350-B 1.10 2.56 79 47 3.28", "Fan diameter 560 mm", "Dimensions in mm"},
-                     {"KVAM 350-B", "VAM2_350_4_B", "VAM_350_4_B.pdf", "1.10", "47", "2.56"}}),
+                     {"KVAM 350-B", "VAM_350_4_B", "VAM_350_4_B.pdf", "1.10", "47", "2.56"}}),
     [](const testing::TestParamInfo<TEditionCase>& info) { return info.param.Name; });
 
 } // namespace
