@@ -172,13 +172,13 @@ double ColumnLeft(double PageWidth) {
     return PageWidth - 10 - ColumnWidth;
 }
 
-void ModelTable(TSheetPainter& S, const TSheetQuantities& q, const TDrawingLayout& Layout,
+void ModelTable(TSheetPainter& S, const TSheetQuantities& Quantities, const TDrawingLayout& Layout,
                 TCoolerType Series, const QList<TSheetModel>& Models, double Left, double Top) {
     using namespace Catalogue;
     const std::array<double, 6>& x = Layout.ModelTableColumns;
-    const std::array<QString, 6> headings{QStringLiteral("Model"),    q.PowerHeading(Series),
-                                          QStringLiteral("Air m³/s"), QStringLiteral("LpA dB(A)"),
-                                          q.WeightHeading(),          QStringLiteral("Oil l")};
+    const std::array<QString, 6> headings{
+        QStringLiteral("Model"),     Quantities.PowerHeading(Series), QStringLiteral("Air m³/s"),
+        QStringLiteral("LpA dB(A)"), Quantities.WeightHeading(),      QStringLiteral("Oil l")};
     S.SetPen(0.25);
     S.Line(Left, Top - 4, Left + ColumnWidth, Top - 4);
     for (int column = 0; column < 6; ++column)
@@ -188,10 +188,10 @@ void ModelTable(TSheetPainter& S, const TSheetQuantities& q, const TDrawingLayou
     for (const TSheetModel& model : Models) {
         const ModelRecord& v = model.Values;
         const std::array<QString, 6> cells{model.Name,
-                                           q.Power(v[MotorPower]),
+                                           Quantities.Power(v[MotorPower]),
                                            Figure(v[AirFlow], 2),
                                            Figure(v[NoiseLevel]),
-                                           q.Weight(v[Weight]),
+                                           Quantities.Weight(v[Weight]),
                                            Figure(v[OilVolume], 2)};
         for (int column = 0; column < 6; ++column)
             S.Text(Left + x[column], y, cells[column], 6.5);
