@@ -1,6 +1,7 @@
 #include "tools/datasheets/KeySheet.h"
 
 #include "tools/datasheets/SheetPainter.h"
+#include "tools/datasheets/SheetQuantities.h"
 #include "units/NumericText.h"
 
 #include <QFontMetricsF>
@@ -113,29 +114,35 @@ double ExplainGroups(TSheetPainter& S, QPainter& Painter, const TSeriesKey& Key,
     return y;
 }
 
-void ModelList(TSheetPainter& S, TCoolerType Series, const QList<TSheetModel>& Models,
-               const QStringList& DrawingNames, double Top) {
+// Where each column of the model list starts, mm: the US edition's power and weight cells carry
+// both units and take more room.
+std::array<double, 6> ModelListColumns(TEdition Edition) {
+    if (Edition == TEdition::US)
+        return {22, 55, 86, 121, 154, 180};
+    return {22, 62, 98, 140, 162, 182};
+}
+
+void ModelList(TSheetPainter& S, TEdition Edition, TCoolerType Series,
+               const QList<TSheetModel>& Models, const QStringList& DrawingNames, double Right,
+               double Top) {
     using namespace Catalogue;
-    const std::array<double, 6> x{22, 62, 98, 140, 162, 182};
-    const std::array<QString, 6> headings{QStringLiteral("Model"),
-                                          QStringLiteral("Catalogue name"),
-                                          QStringLiteral("Drawing"),
-                                          Series == HydraulicMotorSeries
-                                              ? QStringLiteral("Fan power kW")
-                                              : QStringLiteral("Motor kW"),
-                                          QStringLiteral("Weight kg"),
-                                          QStringLiteral("Air m³/s")};
+    const TSheetQuantities q(Edition);
+    const std::array<double, 6> x = ModelListColumns(Edition);
+    const std::array<QString, 6> headings{
+        QStringLiteral("Model"),   QStringLiteral("Catalogue name"),
+        QStringLiteral("Drawing"), q.PowerHeading(Series),
+        q.WeightHeading(),         QStringLiteral("Air m³/s")};
     S.SetPen(0.3);
-    S.Line(20, Top - 5, 190, Top - 5);
+    S.Line(20, Top - 5, Right, Top - 5);
     for (int column = 0; column < 6; ++column)
         S.Text(x[column], Top, headings[column], 8, true);
-    S.Line(20, Top + 2, 190, Top + 2);
+    S.Line(20, Top + 2, Right, Top + 2);
     double y = Top + 8;
     for (qsizetype i = 0; i < Models.size(); ++i) {
         const ModelRecord& v = Models[i].Values;
-        const std::array<QString, 6> cells{Models[i].Name,       Models[i].Section,
-                                           DrawingNames[i],      Figure(v[MotorPower], 2),
-                                           Figure(v[Weight], 0), Figure(v[AirFlow], 2)};
+        const std::array<QString, 6> cells{Models[i].Name,      Models[i].Section,
+                                           DrawingNames[i],     q.Power(v[MotorPower]),
+                                           q.Weight(v[Weight]), Figure(v[AirFlow], 2)};
         for (int column = 0; column < 6; ++column)
             S.Text(x[column], y, cells[column], 8);
         y += 6;
@@ -144,11 +151,13 @@ void ModelList(TSheetPainter& S, TCoolerType Series, const QList<TSheetModel>& M
 
 } // namespace
 
-bool WriteKeySheet(const QString& FileName, TCoolerType Series, const QList<TSheetModel>& Models,
-                   const QStringList& DrawingNames) {
+bool WriteKeySheet(const QString& FileName, TEdition Edition, TCoolerType Series,
+                   const QList<TSheetModel>& Models, const QStringList& DrawingNames) {
+    const QPageLayout layout(TSheetQuantities(Edition).Paper(), QPageLayout::Portrait, QMarginsF());
+    const QRectF page = layout.fullRect(QPageLayout::Millimeter);
     QPdfWriter writer(FileName);
     writer.setResolution(Resolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setPageLayout(layout);
     const TSeriesKey key = KeyOf(Series);
     writer.setTitle(SeriesName(Series) + QStringLiteral(" ordering key"));
     writer.setCreator(QStringLiteral("Air Oil Cooler Software"));
@@ -158,13 +167,13 @@ bool WriteKeySheet(const QString& FileName, TCoolerType Series, const QList<TShe
     painter.setRenderHint(QPainter::Antialiasing);
     TSheetPainter sheet(painter, Resolution);
     sheet.SetPen(0.7);
-    sheet.Rect(10, 10, 190, 277);
+    sheet.Rect(10, 10, page.width() - 20, page.height() - 20);
     sheet.Text(20, 26, SeriesName(Series) + QStringLiteral(" ordering key"), 20, true);
     sheet.Text(20, 34, key.Title, 11);
     const double explained = ExplainGroups(sheet, painter, key, 58);
     sheet.Text(20, explained + 8, QStringLiteral("Models"), 12, true);
-    ModelList(sheet, Series, Models, DrawingNames, explained + 18);
-    sheet.Text(20, 280,
+    ModelList(sheet, Edition, Series, Models, DrawingNames, page.width() - 20, explained + 18);
+    sheet.Text(20, page.height() - 17,
                QStringLiteral("Order by the model name. Drawings and data are subject to "
                               "alteration without notice."),
                7);

@@ -3,7 +3,15 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+constexpr double FigureSize = 7;        // points
+constexpr double FigureClearance = 0.5; // mm between a figure and the lines beside it
+
+} // namespace
 
 TSheetPainter::TSheetPainter(QPainter& Painter, double DotsPerInch)
     : Painter(Painter), DotsPerMm(DotsPerInch / 25.4) {}
@@ -39,6 +47,11 @@ QFont TSheetPainter::Font(double PointSize, bool Bold) const {
     font.setPointSizeF(PointSize);
     font.setBold(Bold);
     return font;
+}
+
+double TSheetPainter::TextWidth(const QString& Text, double PointSize, bool Bold) const {
+    return QFontMetricsF(Font(PointSize, Bold), Painter.device()).horizontalAdvance(Text) /
+           DotsPerMm;
 }
 
 void TSheetPainter::Text(double X, double Y, const QString& Text, double PointSize, bool Bold) {
@@ -85,8 +98,19 @@ void TSheetPainter::Arrow(double TipX, double TipY, double DirectionX, double Di
     Painter.fillPath(head, Qt::black);
 }
 
+bool TSheetPainter::StandsBeyond(TFigurePlace Place, double FigureLength, double Space) const {
+    switch (Place) {
+    case TFigurePlace::Between:
+        return false;
+    case TFigurePlace::BetweenWhenItFits:
+        return FigureLength + 2 * FigureClearance > Space;
+    default:
+        return true;
+    }
+}
+
 void TSheetPainter::HorizontalDimension(double X1, double X2, double EdgeY, double Offset,
-                                        const QString& Figure) {
+                                        const QString& Figure, TFigurePlace Place) {
     const double y = EdgeY + Offset;
     const double gap = Offset > 0 ? 1.0 : -1.0;
     SetPen(0.18);
@@ -95,11 +119,18 @@ void TSheetPainter::HorizontalDimension(double X1, double X2, double EdgeY, doub
     Line(X1, y, X2, y);
     Arrow(X1, y, -1, 0);
     Arrow(X2, y, 1, 0);
-    CentredText((X1 + X2) / 2, y - 1.0, Figure, 7);
+    const double width = TextWidth(Figure, FigureSize);
+    if (!StandsBeyond(Place, width, std::fabs(X2 - X1))) {
+        CentredText((X1 + X2) / 2, y - 1.0, Figure, FigureSize);
+        return;
+    }
+    const double right = std::max(X1, X2);
+    Line(right, y, right + FigureClearance + width, y);
+    Text(right + FigureClearance, y - 1.0, Figure, FigureSize);
 }
 
 void TSheetPainter::VerticalDimension(double Y1, double Y2, double EdgeX, double Offset,
-                                      const QString& Figure) {
+                                      const QString& Figure, TFigurePlace Place) {
     const double x = EdgeX + Offset;
     const double gap = Offset > 0 ? 1.0 : -1.0;
     SetPen(0.18);
@@ -108,13 +139,18 @@ void TSheetPainter::VerticalDimension(double Y1, double Y2, double EdgeX, double
     Line(x, Y1, x, Y2);
     Arrow(x, Y1, 0, -1);
     Arrow(x, Y2, 0, 1);
+    const double width = TextWidth(Figure, FigureSize);
+    double middle = (Y1 + Y2) / 2; // of the figure
+    if (StandsBeyond(Place, width, std::fabs(Y2 - Y1))) {
+        const double top = std::min(Y1, Y2);
+        Line(x, top, x, top - FigureClearance - width);
+        middle = top - FigureClearance - width / 2;
+    }
     // The figure reads from below, along the dimension line.
     Painter.save();
-    Painter.translate(At(x - 1.0, (Y1 + Y2) / 2));
+    Painter.translate(At(x - 1.0, middle));
     Painter.rotate(-90);
-    const QFont font = Font(7, false);
-    Painter.setFont(font);
-    const double width = QFontMetricsF(font, Painter.device()).horizontalAdvance(Figure);
-    Painter.drawText(QPointF(-width / 2, 0), Figure);
+    Painter.setFont(Font(FigureSize, false));
+    Painter.drawText(QPointF(-Mm(width) / 2, 0), Figure);
     Painter.restore();
 }
