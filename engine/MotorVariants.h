@@ -30,6 +30,8 @@ constexpr int MotorDataTablePercent = 91;
 
 // A row of the table, one text per column.
 using TMotorDataCells = std::array<QString, MotorDataColumnCount>;
+// The table shown and printed starts with two heading rows: the titles, then the units.
+constexpr int MotorDataHeadingRows = 2;
 
 // What a motor-data file gives: the variants read, and what is wrong with the file when
 // something is, so that a damaged file is told rather than shown as a short or empty table.

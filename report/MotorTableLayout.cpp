@@ -1,5 +1,7 @@
 #include "report/MotorTableLayout.h"
 
+#include <cmath>
+
 namespace {
 
 QString WithDecimalSeparator(QString text, QChar separator) {
@@ -10,7 +12,29 @@ QString WithDecimalSeparator(QString text, QChar separator) {
     return text;
 }
 
-// Places texts on one page, leaving out empty ones and columns that fall off the page.
+// The variants' rows as they are printed: with the regional decimal sign.
+QList<TMotorDataCells> PrintedRows(const TMotorTableInput& Input) {
+    QList<TMotorDataCells> rows;
+    for (qsizetype row = MotorDataHeadingRows; row < Input.Grid.size(); ++row) {
+        TMotorDataCells cells;
+        for (int column = 0; column < MotorDataColumnCount; ++column)
+            cells[column] = WithDecimalSeparator(Input.Grid[row][column], Input.DecimalSeparator);
+        rows.append(cells);
+    }
+    return rows;
+}
+
+// A length given at the printers' resolution, in the page's device units.
+int Dots(const TMotorTableInput& Input, int Length) {
+    return Length * Input.DotsPerInch / MotorTableResolution;
+}
+
+// A position in whole device units, taken towards the page's left.
+int Whole(qreal Position) {
+    return static_cast<int>(std::floor(Position));
+}
+
+// Places texts on one page, leaving out empty ones.
 class TPageBuilder {
 public:
     explicit TPageBuilder(TMotorTablePage& Page) : Page(Page) {}
@@ -25,64 +49,63 @@ private:
 
 } // namespace
 
-std::array<int, MotorDataColumnCount> MotorTableTabs(int PageWidth) {
-    const std::array<int, MotorDataColumnCount> widths =
-        MotorDataColumnWidths(PageWidth - MotorTableLeftTab);
-    std::array<int, MotorDataColumnCount> tabs{};
-    tabs[0] = MotorTableLeftTab;
-    for (int column = 1; column < MotorDataColumnCount; ++column)
-        tabs[column] = tabs[column - 1] + widths[column - 1];
-    return tabs;
+TMotorTableColumns MeasureMotorTableColumns(const TMotorTableInput& Input,
+                                            const TTextMetrics& Metrics) {
+    const QList<TMotorDataCells> headings = Input.Grid.mid(0, MotorDataHeadingRows);
+    const int margin = Dots(Input, MotorTableLeftTab);
+    return TMotorTableColumns(headings, PrintedRows(Input), HeadingFont, RowFont, margin,
+                              Input.PageWidth - margin, Dots(Input, MotorTableColumnGap), Metrics);
 }
 
 QList<TMotorTablePage> LayOutMotorTable(const TMotorTableInput& Input,
                                         const TTextMetrics& Metrics) {
-    const std::array<int, MotorDataColumnCount> tabs = MotorTableTabs(Input.PageWidth);
+    const TMotorTableColumns columns = MeasureMotorTableColumns(Input, Metrics);
+    const TPrintFont& headingFont = columns.HeadingFont();
+    const TPrintFont& rowFont = columns.RowFont();
     const QList<TMotorDataCells>& grid = Input.Grid;
+    const QList<TMotorDataCells> rows = PrintedRows(Input);
     const TMotorDataCells noCells;
     const TMotorDataCells& titles = grid.size() > 0 ? grid[0] : noCells;
     const TMotorDataCells& units = grid.size() > 1 ? grid[1] : noCells;
-    const qsizetype lastRow = grid.size() - 1;
 
     QList<TMotorTablePage> pages;
-    qsizetype printed = 1; // the heading rows
+    qsizetype printed = 0;
     QString carriedModel;
     do {
         TPageBuilder page(pages.emplace_back());
         const auto column = [&](int index, const TPrintFont& font, int y, const QString& text) {
-            if (tabs[index] > 0)
-                page.Place(font, tabs[index], y, text);
+            if (index < columns.Count())
+                page.Place(font, columns.X(index), y, text);
         };
 
         int h = Metrics.TextHeight(PageNumberFont);
         const QString number = QString::number(pages.size());
-        page.Place(PageNumberFont, Input.PageWidth - 5 * Metrics.TextWidth(PageNumberFont, number),
-                   h, number);
+        page.Place(PageNumberFont,
+                   Input.PageWidth - Whole(5 * Metrics.TextWidth(PageNumberFont, number)), h,
+                   number);
         int y = 2 * h;
 
         const int h16 = Metrics.TextHeight(TitleFont);
-        const int titleX = (Input.PageWidth - Metrics.TextWidth(TitleFont, Input.Title)) / 2;
+        const int titleX = Whole((Input.PageWidth - Metrics.TextWidth(TitleFont, Input.Title)) / 2);
         page.Place(TitleFont, titleX, y, Input.Title);
         page.Place(VersionFont, titleX, y + h16, Input.VersionLine);
         y += 3 * h16;
 
-        h = Metrics.TextHeight(HeadingFont);
+        h = Metrics.TextHeight(headingFont);
         for (int index = 0; index < MotorDataColumnCount; ++index) {
-            column(index, HeadingFont, y, titles[index]);
-            column(index, HeadingFont, y + h, units[index]);
+            column(index, headingFont, y, titles[index]);
+            column(index, headingFont, y + h, units[index]);
         }
         y += 2 * h + h / 2;
 
-        h = Metrics.TextHeight(RowFont);
+        h = Metrics.TextHeight(rowFont);
         // The first row of a page names its model even when it continues a group.
         QString comparison = carriedModel;
-        while (printed < lastRow) {
-            const TMotorDataCells& row = grid[++printed];
+        while (printed < rows.size()) {
+            const TMotorDataCells& row = rows[printed++];
             for (int index = 1; index < MotorDataColumnCount; ++index)
-                column(index, RowFont, y, WithDecimalSeparator(row[index], Input.DecimalSeparator));
-            column(0, RowFont, y,
-                   WithDecimalSeparator(row[0].isEmpty() ? comparison : row[0],
-                                        Input.DecimalSeparator));
+                column(index, rowFont, y, row[index]);
+            column(0, rowFont, y, row[0].isEmpty() ? comparison : row[0]);
             if (!row[0].isEmpty())
                 carriedModel = row[0];
             comparison.clear();
@@ -90,6 +113,6 @@ QList<TMotorTablePage> LayOutMotorTable(const TMotorTableInput& Input,
             if (y >= Input.PageHeight - 2 * h)
                 break;
         }
-    } while (printed < lastRow);
+    } while (printed < rows.size());
     return pages;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/MotorVariants.h"
+#include "report/MotorTableColumns.h"
+#include "report/TextMetrics.h"
 
 #include <QChar>
 #include <QList>
@@ -12,27 +14,19 @@
 // page size and the font metrics. All coordinates are device units of the page; a text is
 // placed by its top-left corner. The printer and the PDF writer only draw what this returns.
 
-struct TPrintFont {
-    QString Family;
-    int PointSize = 0;
-    bool Bold = false;
-    bool operator==(const TPrintFont&) const = default;
-};
-
 inline const TPrintFont PageNumberFont{QStringLiteral("Arial"), 8, false};
 inline const TPrintFont TitleFont{QStringLiteral("Arial"), 16, true};
 inline const TPrintFont VersionFont{QStringLiteral("Arial"), 7, false};
+// The nominal fonts of the table; a table too wide for its page is printed smaller.
 inline const TPrintFont HeadingFont{QStringLiteral("Arial"), 10, true};
 inline const TPrintFont RowFont{QStringLiteral("Times New Roman"), 11, false};
 
-// The sizes of texts in a font on the page being printed.
-class TTextMetrics {
-public:
-    virtual ~TTextMetrics() = default;
-    // The height of a line of text ("A") in the font.
-    virtual int TextHeight(const TPrintFont& Font) const = 0;
-    virtual int TextWidth(const TPrintFont& Font, const QString& Text) const = 0;
-};
+// The printers' resolution, at which the lengths below are given in device units.
+constexpr int MotorTableResolution = 600;
+// The left margin of the table and its first column, about 10.6 mm.
+constexpr int MotorTableLeftTab = 250;
+// The room between the widest text of a column and the next column, about 2.5 mm.
+constexpr int MotorTableColumnGap = 60;
 
 struct TPlacedText {
     TPrintFont Font;
@@ -56,13 +50,15 @@ struct TMotorTableInput {
     // The version and the date, printed small under the title.
     QString VersionLine;
     QChar DecimalSeparator = QLatin1Char('.');
+    // The resolution of the page; the margins and the gap between columns keep their length
+    // on paper at any.
+    int DotsPerInch = MotorTableResolution;
 };
 
-// The left margin of the table and its first column.
-constexpr int MotorTableLeftTab = 250;
-
-// The x position of each column on a page `PageWidth` units wide.
-std::array<int, MotorDataColumnCount> MotorTableTabs(int PageWidth);
+// The columns of the table on the page, measured in its fonts (TMotorTableColumns), between
+// margins as wide as the left one.
+TMotorTableColumns MeasureMotorTableColumns(const TMotorTableInput& Input,
+                                            const TTextMetrics& Metrics);
 
 // The pages: each with its number, the title and version line, the headings and as many rows
 // as fit. A model whose variants run over a page break is named again on the next page's

@@ -4,13 +4,15 @@
 
 #include <QBuffer>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
 QFont DeviceFont(const TPrintFont& Font, const QPaintDevice& Device) {
     QFont font(Font.Family);
-    font.setPointSize(Font.PointSize);
+    font.setPointSizeF(Font.PointSize);
     font.setBold(Font.Bold);
     return QFont(font, &Device);
 }
@@ -19,8 +21,8 @@ int TDeviceTextMetrics::TextHeight(const TPrintFont& Font) const {
     return QFontMetrics(DeviceFont(Font, Device), &Device).height();
 }
 
-int TDeviceTextMetrics::TextWidth(const TPrintFont& Font, const QString& Text) const {
-    return QFontMetrics(DeviceFont(Font, Device), &Device).horizontalAdvance(Text);
+qreal TDeviceTextMetrics::TextWidth(const TPrintFont& Font, const QString& Text) const {
+    return QFontMetricsF(DeviceFont(Font, Device), &Device).horizontalAdvance(Text);
 }
 
 bool PaintMotorTable(QPagedPaintDevice& Device, TMotorTableInput Input) {
@@ -29,10 +31,17 @@ bool PaintMotorTable(QPagedPaintDevice& Device, TMotorTableInput Input) {
         return false;
     Input.PageWidth = Device.width();
     Input.PageHeight = Device.height();
+    Input.DotsPerInch = Device.logicalDpiX();
     const QList<TMotorTablePage> pages = LayOutMotorTable(Input, TDeviceTextMetrics(Device));
+    // The pages the user chose in the print dialog; none chosen means all.
+    const QPageRanges chosen = Device.pageRanges();
+    bool first = true;
     for (qsizetype page = 0; page < pages.size(); ++page) {
-        if (page > 0)
+        if (!chosen.isEmpty() && !chosen.contains(static_cast<int>(page) + 1))
+            continue;
+        if (!first)
             Device.newPage();
+        first = false;
         for (const TPlacedText& text : pages[page].Texts) {
             const QFont font = DeviceFont(text.Font, Device);
             painter.setFont(font);

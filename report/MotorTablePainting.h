@@ -18,14 +18,15 @@ class TDeviceTextMetrics : public TTextMetrics {
 public:
     explicit TDeviceTextMetrics(const QPaintDevice& Device) : Device(Device) {}
     int TextHeight(const TPrintFont& Font) const override;
-    int TextWidth(const TPrintFont& Font, const QString& Text) const override;
+    qreal TextWidth(const TPrintFont& Font, const QString& Text) const override;
 
 private:
     const QPaintDevice& Device;
 };
 
-// Lays out the table for the device's page and draws it; false when the device cannot be
-// painted on (a printer that cannot be opened, a file that cannot be written).
+// Lays out the table for the device's page and resolution and draws the pages of the device's
+// page ranges (all when it has none); false when the device cannot be painted on (a printer
+// that cannot be opened, a file that cannot be written).
 bool PaintMotorTable(QPagedPaintDevice& Device, TMotorTableInput Input);
 
 // Writes the printed pages to a PDF file at the printer's resolution, 600 dots per inch, on
@@ -33,6 +34,3 @@ bool PaintMotorTable(QPagedPaintDevice& Device, TMotorTableInput Input);
 // false, with the system's reason in Error, when it cannot be.
 bool WriteMotorTablePdf(const QString& FileName, const TMotorTableInput& Input,
                         const QPageSize& PageSize, QString& Error);
-
-// The printers' resolution: 250 units of the left margin are about 10.6 mm.
-constexpr int MotorTableResolution = 600;

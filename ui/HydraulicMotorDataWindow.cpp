@@ -151,5 +151,5 @@ QList<TMotorDataCells> THydraulicMotorDataWindow::GridRows() const {
 void THydraulicMotorDataWindow::PrintTable() {
     PrintMotorTable(GridRows(),
                     Window->ProgramVersion ? Window->ProgramVersion->VersionText() : QString(),
-                    Window->Edition(), Window->MessageService());
+                    Window->Edition(), Window->MessageService(), *PrintDialog, this);
 }

@@ -5,6 +5,7 @@
 #include "pages/dimensions/MotorDataTable.h"
 #include "report/EditionPaper.h"
 #include "report/MotorTablePainting.h"
+#include "ui/PrintDialog.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -22,7 +23,7 @@ std::unique_ptr<QPrinter> MotorTablePrinter(TEdition Edition) {
 }
 
 bool PrintMotorTable(const QList<TMotorDataCells>& Grid, const QString& Version, TEdition Edition,
-                     TMessageService& Messages) {
+                     TMessageService& Messages, TPrintDialog& Dialog, QWidget* Parent) {
     const std::unique_ptr<QPrinter> printer = MotorTablePrinter(Edition);
     if (!printer) {
         Messages.Error(NoPrinterMessage);
@@ -34,9 +35,13 @@ bool PrintMotorTable(const QList<TMotorDataCells>& Grid, const QString& Version,
     input.Title = MotorDataCaption;
     input.VersionLine = MotorDataVersionLine(Version, QDate::currentDate());
     input.DecimalSeparator = Regional().DecimalSeparator;
-    if (!PaintMotorTable(*printer, input)) {
+    // The preview draws first; the printout is the last drawing.
+    bool drawn = false;
+    const bool printed = Dialog.PreviewAndPrint(
+        *printer, [&](QPrinter& chosen) { drawn = PaintMotorTable(chosen, input); }, Parent);
+    if (printed && !drawn) {
         Messages.Error(PrinterFailedMessage);
         return false;
     }
-    return true;
+    return printed;
 }

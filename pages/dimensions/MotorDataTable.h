@@ -8,9 +8,9 @@
 #include <QString>
 
 // What the hydraulic-motor data window shows and prints: its caption and its grid, two
-// heading rows (titles, then the units of the edition) and one row per motor variant.
+// heading rows (titles, then the units of the edition, MotorDataHeadingRows) and one row per
+// motor variant.
 inline const QString MotorDataCaption = QStringLiteral("VHM Motor Data");
-constexpr int MotorDataHeadingRows = 2;
 
 // The grid of `Variants`: each value with its decimal signs made regional; the model name
 // only on the first row of each run of variants of one model.

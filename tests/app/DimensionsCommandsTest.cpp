@@ -1,12 +1,14 @@
 // aircooler-cli models and motor-table as the installed program runs them, on the data the
 // build lays out beside it.
 
+#include "tests/support/PdfColumnGaps.h"
 #include "tests/support/ProgramRun.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -132,6 +134,37 @@ TEST(MotorTableCommand, PdfHoldsThePrintedTable) {
     EXPECT_TRUE(printed.contains("VHM Motor Data"));
     EXPECT_TRUE(printed.contains("KVHM 800-1200"));
     EXPECT_TRUE(printed.contains(InEdition("[psi]", "[bar]")));
+    // Every variant's texts stand a column's gap apart on paper (7.2 points; a space between
+    // the words of a cell is 2.75), the first cooler type not as "KVHM 200-15001500".
+    EXPECT_FALSE(printed.contains("KVHM 200-15001500"));
+    const QList<QList<TPdfWord>> lines = PdfLines(file);
+    const QJsonArray rows =
+        QJsonDocument::fromJson(Cli({"motor-table", "--json"}).Out.toUtf8())["rows"].toArray();
+    ASSERT_GT(rows.size(), 2);
+    for (qsizetype row = 2; row < rows.size(); ++row) {
+        QStringList shown;
+        for (const QJsonValue& cell : rows[row].toArray()) {
+            if (!cell.toString().isEmpty())
+                shown.append(cell.toString());
+        }
+        const std::optional<QList<double>> gaps = ColumnGaps(lines, shown);
+        ASSERT_TRUE(gaps) << "row " << row << " not found: " << shown.join('|').toStdString();
+        for (const double gap : *gaps)
+            EXPECT_GE(gap, 5.0) << "row " << row << ": " << shown.join('|').toStdString();
+    }
+}
+
+// Letter in the US edition, A4 in the European one, as the printer prints the table.
+TEST(MotorTableCommand, PdfIsOnTheEditionsPaper) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("motors.pdf");
+    const TProgramRun run = Cli({"motor-table", "--pdf", file});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QString info = RunProgram("pdfinfo", {file}).Out;
+    EXPECT_TRUE(info.contains(
+        QRegularExpression(InEdition("Page size: +612 x 792 pts \\(letter\\)",
+                                     "Page size: +595\\.\\d* x 841\\.\\d* pts \\(A4\\)"))))
+        << info.toStdString();
 }
 
 TEST(MotorTableCommand, PdfThatCannotBeWrittenEndsWithExitOne) {

@@ -11,10 +11,10 @@ namespace {
 class TFakeMetrics : public TTextMetrics {
 public:
     int TextHeight(const TPrintFont& Font) const override {
-        return Font.PointSize * 10 + (Font.Bold ? 1 : 0);
+        return static_cast<int>(Font.PointSize * 10) + (Font.Bold ? 1 : 0);
     }
-    int TextWidth(const TPrintFont& Font, const QString& Text) const override {
-        return static_cast<int>(Text.size()) * Font.PointSize * 5;
+    qreal TextWidth(const TPrintFont& Font, const QString& Text) const override {
+        return static_cast<qreal>(Text.size()) * Font.PointSize * 5;
     }
 };
 
@@ -58,10 +58,87 @@ QList<TPlacedText> InFont(const TMotorTablePage& page, const TPrintFont& font) {
     return texts;
 }
 
-TEST(MotorTableTabs, StartAtTheMarginAndAddTheColumnsShares) {
-    // A4 at 600 dpi: 4961 units wide, 4711 of them shared out.
-    EXPECT_EQ(MotorTableTabs(4961), (std::array<int, MotorDataColumnCount>{
-                                        250, 910, 1381, 1946, 2464, 3029, 3594, 4206}));
+// Headings "T0"... and "U0"... are 2 characters of the bold 10-point heading font, 100 units.
+constexpr int HeadingWidth = 100;
+
+TEST(MotorTableColumns, EachColumnIsItsWidestTextWideAndTheGapFollowsIt) {
+    // Column 0 is widest in a row, column 1 in its heading; the others keep their headings'.
+    TMotorDataCells wide = Row("KVHM 200-1500", "1500");
+    wide[2] = "0,05";
+    const TMotorTableColumns columns = MeasureMotorTableColumns(Input({wide}), Metrics);
+    ASSERT_EQ(columns.Count(), MotorDataColumnCount);
+    EXPECT_EQ(columns.HeadingFont(), HeadingFont);
+    EXPECT_EQ(columns.RowFont(), RowFont);
+    const qreal model = 13 * 55;
+    EXPECT_EQ(columns.TextWidth(0), model);
+    EXPECT_EQ(columns.TextWidth(1), 4 * 55);
+    EXPECT_EQ(columns.TextWidth(2), 4 * 55);
+    EXPECT_EQ(columns.TextWidth(3), HeadingWidth);
+    std::array<int, MotorDataColumnCount> expected{250, 250 + 715 + 60, 1025 + 220 + 60,
+                                                   1305 + 220 + 60};
+    for (int column = 4; column < MotorDataColumnCount; ++column)
+        expected[column] = expected[column - 1] + HeadingWidth + MotorTableColumnGap;
+    for (int column = 0; column < MotorDataColumnCount; ++column)
+        EXPECT_EQ(columns.X(column), expected[column]) << column;
+}
+
+TEST(MotorTableColumns, GapAndMarginKeepTheirLengthOnPaperAtAnyResolution) {
+    TMotorTableInput input = Input({});
+    input.DotsPerInch = 1200;
+    const TMotorTableColumns columns = MeasureMotorTableColumns(input, Metrics);
+    EXPECT_EQ(columns.X(0), 2 * MotorTableLeftTab);
+    EXPECT_EQ(columns.X(1), 2 * MotorTableLeftTab + HeadingWidth + 2 * MotorTableColumnGap);
+}
+
+// A table wider than the page between its margins is set smaller, headings and rows alike,
+// until every text ends before the right margin, the gaps kept whole.
+TEST(MotorTableColumns, TableTooWideForItsPageIsSetInSmallerFonts) {
+    // In the nominal fonts the texts take 3300 + 220 + 220 + 165 + 165 + 220 + 330 + 330 units
+    // and the gaps 420, past the right margin at 4711.
+    const TMotorDataCells wide{QString(60, 'M'), "1500",    "0,05",   "1,0", "273",
+                               "0,40",           "G 1/4\"", "G 1/8\""};
+    TMotorTableInput input = Input({wide});
+    const TMotorTableColumns columns = MeasureMotorTableColumns(input, Metrics);
+    EXPECT_EQ(columns.Count(), MotorDataColumnCount);
+    EXPECT_LT(columns.RowFont().PointSize, RowFont.PointSize);
+    EXPECT_GE(columns.RowFont().PointSize, RowFont.PointSize * TMotorTableColumns::SmallestScale);
+    EXPECT_DOUBLE_EQ(columns.HeadingFont().PointSize / HeadingFont.PointSize,
+                     columns.RowFont().PointSize / RowFont.PointSize);
+    EXPECT_EQ(columns.RowFont().Family, RowFont.Family);
+    EXPECT_EQ(columns.HeadingFont().Bold, true);
+    EXPECT_EQ(columns.TextWidth(0), 60 * 5 * columns.RowFont().PointSize);
+    for (int column = 1; column < MotorDataColumnCount; ++column)
+        EXPECT_GE(columns.X(column) - columns.X(column - 1) - columns.TextWidth(column - 1),
+                  MotorTableColumnGap)
+            << column;
+    EXPECT_LT(columns.X(7) + columns.TextWidth(7), input.PageWidth - MotorTableLeftTab);
+
+    // The rows and headings are printed in those fonts.
+    const TMotorTablePage page = LayOutMotorTable(input, Metrics)[0];
+    EXPECT_EQ(InFont(page, columns.RowFont()).size(), MotorDataColumnCount);
+    EXPECT_EQ(InFont(page, columns.HeadingFont()).size(), 2 * MotorDataColumnCount);
+}
+
+// Rather than run into each other, columns that do not fit even in the smallest fonts are left
+// out, from the last.
+TEST(MotorTableColumns, ColumnsThatDoNotFitEvenInTheSmallestFontsAreLeftOut) {
+    // In the smallest fonts the first column takes 4125 units and a gap, the second 110 and a
+    // gap, the third 50: the fourth would start at 4715, past the right margin at 4711.
+    TMotorTableInput input = Input({Row(QString(150, 'M'), "1500")});
+    const TMotorTableColumns columns = MeasureMotorTableColumns(input, Metrics);
+    EXPECT_EQ(columns.RowFont().PointSize, RowFont.PointSize * TMotorTableColumns::SmallestScale);
+    ASSERT_EQ(columns.Count(), 3);
+    const int last = columns.Count() - 1;
+    EXPECT_LT(columns.X(last) + columns.TextWidth(last), input.PageWidth - MotorTableLeftTab);
+
+    const TMotorTablePage page = LayOutMotorTable(input, Metrics)[0];
+    EXPECT_EQ(InFont(page, columns.HeadingFont()).size(), 2 * columns.Count());
+    for (const TPlacedText& text : InFont(page, columns.RowFont()))
+        EXPECT_LE(text.X, columns.X(last)) << text.Text.toStdString();
+
+    input.PageWidth = 2 * MotorTableLeftTab;
+    EXPECT_EQ(MeasureMotorTableColumns(input, Metrics).Count(), 0);
+    EXPECT_TRUE(InFont(LayOutMotorTable(input, Metrics)[0], HeadingFont).isEmpty());
 }
 
 TEST(MotorTableLayout, PageNumberTitleVersionAndHeadingsStandWhereTheirFontsPutThem) {
@@ -82,12 +159,12 @@ TEST(MotorTableLayout, PageNumberTitleVersionAndHeadingsStandWhereTheirFontsPutT
     const QList<TPlacedText> headings = InFont(page, HeadingFont);
     ASSERT_EQ(headings.size(), 2 * MotorDataColumnCount);
     const int headingY = 2 * H8 + 3 * H16;
-    const std::array<int, MotorDataColumnCount> tabs = MotorTableTabs(4961);
     for (int column = 0; column < MotorDataColumnCount; ++column) {
-        EXPECT_EQ(headings[2 * column], (TPlacedText{HeadingFont, tabs[column], headingY,
-                                                     QStringLiteral("T%1").arg(column)}));
-        EXPECT_EQ(headings[2 * column + 1], (TPlacedText{HeadingFont, tabs[column], headingY + H10,
-                                                         QStringLiteral("U%1").arg(column)}));
+        const int x = MotorTableLeftTab + column * (HeadingWidth + MotorTableColumnGap);
+        EXPECT_EQ(headings[2 * column],
+                  (TPlacedText{HeadingFont, x, headingY, QStringLiteral("T%1").arg(column)}));
+        EXPECT_EQ(headings[2 * column + 1],
+                  (TPlacedText{HeadingFont, x, headingY + H10, QStringLiteral("U%1").arg(column)}));
     }
     EXPECT_TRUE(InFont(page, RowFont).isEmpty());
 }
@@ -96,11 +173,12 @@ TEST(MotorTableLayout, RowsFollowEachOtherAtTheRowFontsHeight) {
     const QList<TMotorTablePage> pages =
         LayOutMotorTable(Input({Row("A", "1200"), Row("", "1500")}), Metrics);
     ASSERT_EQ(pages.size(), 1);
-    const std::array<int, MotorDataColumnCount> tabs = MotorTableTabs(4961);
+    // The first column is as wide as its heading, the row's "A" being narrower.
+    const int second = MotorTableLeftTab + HeadingWidth + MotorTableColumnGap;
     EXPECT_EQ(InFont(pages[0], RowFont),
-              (QList<TPlacedText>{{RowFont, tabs[1], FirstRowY, "1200"},
-                                  {RowFont, tabs[0], FirstRowY, "A"},
-                                  {RowFont, tabs[1], FirstRowY + H11, "1500"}}));
+              (QList<TPlacedText>{{RowFont, second, FirstRowY, "1200"},
+                                  {RowFont, MotorTableLeftTab, FirstRowY, "A"},
+                                  {RowFont, second, FirstRowY + H11, "1500"}}));
 }
 
 TEST(MotorTableLayout, PageBreakInsideAGroupNamesTheModelAgain) {
@@ -141,15 +219,6 @@ TEST(MotorTableLayout, DecimalSignsArePrintedRegional) {
     TMotorTableInput input = Input({Row("A", "1,5")});
     input.DecimalSeparator = QLatin1Char('.');
     EXPECT_EQ(InFont(LayOutMotorTable(input, Metrics)[0], RowFont)[0].Text, "1.5");
-}
-
-TEST(MotorTableLayout, ColumnsBeyondTheLeftEdgeAreLeftOut) {
-    TMotorTableInput input = Input({Row("A", "1")});
-    input.PageWidth = -1000; // negative shares: the tabs run back past the left edge
-    const QList<TPlacedText> headings = InFont(LayOutMotorTable(input, Metrics)[0], HeadingFont);
-    EXPECT_EQ(headings.size(), 2 * 2);
-    for (const TPlacedText& text : headings)
-        EXPECT_GT(text.X, 0) << text.Text.toStdString();
 }
 
 } // namespace

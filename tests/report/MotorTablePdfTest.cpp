@@ -2,11 +2,10 @@
 
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramRun.h"
-#include "tests/support/QtApplicationEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QPageRanges>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -14,10 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Fonts and paint engines need the Gui application, offscreen.
-[[maybe_unused]] const auto* const Environment =
-    AddQtApplicationEnvironment<QGuiApplication>("report_pdf");
 
 QString RunTool(const QString& program, const QStringList& arguments) {
     const TProgramRun run = RunProgram(program, arguments);
@@ -136,6 +131,25 @@ TEST_F(MotorTablePdf, SecondPageNamesTheModelItsFirstRowContinues) {
     EXPECT_TRUE(pages[0].contains("VHM Motor Data"));
     // The text layer keeps the words of the version line, not its run of blanks.
     EXPECT_TRUE(pages[0].contains(QRegularExpression("Version 2.03 +\\(2026-12-10\\)")));
+}
+
+// The print dialog's page range reaches the painting through the device.
+TEST_F(MotorTablePdf, OnlyThePagesOfTheDevicesRangeArePrinted) {
+    ASSERT_GE(ExpectedPages().size(), 2);
+    {
+        QPdfWriter writer(File);
+        writer.setResolution(MotorTableResolution);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        QPageRanges second;
+        second.addPage(2);
+        writer.setPageRanges(second);
+        ASSERT_TRUE(PaintMotorTable(writer, Input));
+    }
+    EXPECT_TRUE(RunTool("pdfinfo", {File}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    const QString printed = RunTool("pdftotext", {"-layout", File, "-"});
+    EXPECT_TRUE(printed.contains("KVHM-BRAVO")) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("KVHM-ALPHA")) << printed.toStdString();
 }
 
 // The pages are made whole before the file is written: a failed write keeps the table that was

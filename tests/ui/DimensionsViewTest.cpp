@@ -3,6 +3,7 @@
 #include "engine/MotorVariants.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/DataFileEdits.h"
+#include "tests/support/FakePrintDialog.h"
 #include "ui/DimensionsPage.h"
 #include "ui/DimensionsPageLogic.h"
 #include "ui/HydraulicMotorDataWindow.h"
@@ -171,14 +172,18 @@ TEST_F(DimensionsView, PrintingWithoutADefaultPrinterSaysSoAndPrintsNothing) {
     qunsetenv("LPDEST");
     Window->PageTabs->setCurrentIndex(DimensionsPageIndex);
     Page->SeriesButton(HydraulicMotorSeries)->click();
+    auto* dialog = new TFakePrintDialog(true);
     QTimer::singleShot(0, [&] {
         auto* window = Window->findChild<THydraulicMotorDataWindow*>();
         ASSERT_NE(window, nullptr);
+        window->PrintDialog.reset(dialog);
         window->PrintMotorTableButton->click();
         window->close();
     });
     Page->HydraulicMotorDataButton->click();
     EXPECT_EQ(Recorded.Texts(), QStringList{NoPrinterMessage});
+    // Nothing to preview or choose from.
+    EXPECT_TRUE(dialog->Offers.isEmpty());
 }
 
 } // namespace
