@@ -9,6 +9,7 @@
 #include "core/OutputPath.h"
 #include "core/VisibleText.h"
 #include "core/WholeFileWriter.h"
+#include "pages/selection/OperatingPointTable.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -192,7 +193,7 @@ int RunBatchCommand(const QStringList& Arguments, const QString& IniFilePath, QT
     }
     TBatchOutput output;
     if (!output.Open(options.Output, error) ||
-        !output.Write(CsvRecord(table.Header + BatchResultColumns()), error)) {
+        !output.Write(CsvRecord(table.Header + ResultColumns()), error)) {
         Err << QStringLiteral("Cannot write %1: %2.\n")
                    .arg(WithVisibleControlCharacters(options.Output), error);
         return 1;
@@ -249,8 +250,10 @@ QString BatchUsage() {
         "MotorCapacityStr, NoiseLevelStr, ProtectionStr (the texts of select --json),\n"
         "candidates (joined by \"; \"), status (the exit status of a single run) and messages\n"
         "(joined by \" | \"). A row that cannot be sized says why in its own line; the others\n"
-        "go on. An empty line or a row of blank cells is skipped, and a cell longer than 64 KiB\n"
-        "is refused on its own row. Files are comma-separated values in UTF-8 (RFC 4180:\n"
+        "go on. A table of results (this output, or the results the window exports) can be\n"
+        "sized again as it is: its result columns are passed over and found anew. An empty\n"
+        "line or a row of blank cells is skipped, and a cell longer than 64 KiB is refused on\n"
+        "its own row. Files are comma-separated values in UTF-8 (RFC 4180:\n"
         "quoted fields may hold commas, quotes written twice and line breaks); \"-\" is\n"
         "standard input or output.\n"
         "\n"

@@ -2,31 +2,7 @@
 
 #include "app/cli/CommandLineSelection.h"
 #include "app/cli/SelectArguments.h"
-
-#include <array>
-
-namespace {
-
-// The result columns under select's JSON keys, in the order of the panel's lines.
-const QStringList ResultKeys{QStringLiteral("OilTempInStr"),     QStringLiteral("OilTempOutStr"),
-                             QStringLiteral("AirTempOutStr"),    QStringLiteral("HeatLoadStr"),
-                             QStringLiteral("PressureDropStr"),  QStringLiteral("AirFlowStr"),
-                             QStringLiteral("MotorCapacityStr"), QStringLiteral("NoiseLevelStr"),
-                             QStringLiteral("ProtectionStr")};
-constexpr std::array<TResultLine, 9> ResultLines{
-    TResultLine::OilInletTemp,  TResultLine::OilOutletTemp, TResultLine::AirOutletTemp,
-    TResultLine::HeatLoad,      TResultLine::OilPressure,   TResultLine::AirFlow,
-    TResultLine::MotorCapacity, TResultLine::NoiseLevel,    TResultLine::ProtectionStd};
-
-const QString MessageSeparator = QStringLiteral(" | ");
-
-} // namespace
-
-const QStringList& BatchResultColumns() {
-    static const QStringList columns =
-        QStringList{"chosen"} + ResultKeys + QStringList{"candidates", "status", "messages"};
-    return columns;
-}
+#include "pages/selection/OperatingPointTable.h"
 
 const SelectionCaptions& TBatchSizer::CaptionsIn(TLanguageType Language) const {
     const QMutexLocker lock(&CaptionsGuard);
@@ -45,34 +21,27 @@ QStringList TBatchSizer::SizeRow(const QMap<QString, QString>& Options) const {
     CommandLineSelection run;
     if (!RunCommandLineSelection(request, request.Model.isEmpty(), CaptionsIn(request.Language),
                                  Catalogue, run, error, SelectionDetail::ShownResult))
-        return UnsizedBatchRow(2, error.trimmed().split(QLatin1Char('\n')).join(MessageSeparator));
+        return UnsizedResultCells(2, error.trimmed().split(QLatin1Char('\n')));
 
     const SelectionOutcome& outcome = run.Outcome;
-    QStringList added{outcome.Calculated ? run.ResultModel() : QString()};
-    for (TResultLine line : ResultLines) {
-        const bool shown = !(line == TResultLine::ProtectionStd && run.Request.USEdition);
-        added.append(shown ? outcome.Result.Value(line) : QString());
-    }
-    QStringList candidates;
+    TRowResults results{outcome.Calculated ? run.ResultModel() : QString(), outcome.Result,
+                        !run.Request.USEdition};
     for (const Candidate& candidate : outcome.Candidates)
-        candidates.append(run.Models.Names.value(candidate.Position));
-    QStringList messages;
+        results.Candidates.append(run.Models.Names.value(candidate.Position));
+    results.Status = outcome.Succeeded() ? 0 : 1;
     for (const TShownMessage& message : outcome.Messages)
-        messages.append(message.Text);
-    added << candidates.join(QStringLiteral("; ")) << QString::number(outcome.Succeeded() ? 0 : 1)
-          << messages.join(MessageSeparator);
-    return added;
+        results.Messages.append(message.Text);
+    return ResultCells(results);
 }
 
 QStringList UnsizedBatchRow(int Status, const QString& Message) {
-    QStringList added(BatchResultColumns().size() - 2);
-    added << QString::number(Status) << Message;
-    return added;
+    return UnsizedResultCells(Status, {Message});
 }
 
 QStringList BatchOutputRow(const TBatchTable& Table, const TCsvRecord& Row,
                            const QStringList& Added) {
-    QStringList cells = Row.Fields.mid(0, Table.Header.size());
-    cells.resize(Table.Header.size());
+    QStringList cells;
+    for (qsizetype cell : Table.Cells)
+        cells.append(Row.Fields.value(cell));
     return cells + Added;
 }

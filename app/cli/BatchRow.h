@@ -8,11 +8,6 @@
 #include <QMutex>
 #include <QStringList>
 
-// The columns each output row adds to the input's: the model the results belong to, the nine
-// result texts under their keys in select's JSON, the candidates, the exit status a single run
-// gives and its messages.
-const QStringList& BatchResultColumns();
-
 // Sizes the rows of a table exactly as single select runs size them, on one reading of the
 // catalogue in `IniFilePath` and of each language's texts. Rows may be sized side by side in
 // threads, a sizer each: each sizer takes a cache line of its own, since its locks change with
@@ -21,7 +16,8 @@ class alignas(64) TBatchSizer {
 public:
     explicit TBatchSizer(const QString& IniFilePath) : Catalogue(IniFilePath) {}
 
-    // The added fields of a row given as the options of select (RowOptions).
+    // The added fields of a row given as the options of select (RowOptions), one for each of
+    // ResultColumns (pages/selection/OperatingPointTable.h).
     QStringList SizeRow(const QMap<QString, QString>& Options) const;
 
 private:
@@ -35,6 +31,7 @@ private:
 // The added fields of a row that cannot be sized, with the exit status and the message.
 QStringList UnsizedBatchRow(int Status, const QString& Message);
 
-// A row of the output: the row's cells, one for each column of the header, then `Added`.
+// A row of the output: the row's cells of the operating point, one for each column of the
+// table's header, then `Added`.
 QStringList BatchOutputRow(const TBatchTable& Table, const TCsvRecord& Row,
                            const QStringList& Added);

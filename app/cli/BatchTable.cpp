@@ -1,7 +1,7 @@
 #include "app/cli/BatchTable.h"
 
-#include "app/cli/SelectArguments.h"
 #include "core/VisibleText.h"
+#include "pages/selection/OperatingPointTable.h"
 
 #include <algorithm>
 
@@ -14,11 +14,8 @@ bool IsBlankLine(const TCsvRecord& record) {
                        [](const QString& cell) { return QStringView(cell).trimmed().isEmpty(); });
 }
 
-QStringList ColumnNames() {
-    QStringList names;
-    for (const QString& option : SelectValueOptions())
-        names.append(option.mid(2));
-    return names;
+bool IsResultColumn(const QString& name) {
+    return ResultColumns().contains(name, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -30,30 +27,38 @@ bool TBatchTableReader::ReadHeader(TBatchTable& Table, QString& Error) {
         found = !IsBlankLine(header);
     if (!found) {
         Error = QStringLiteral("The table is empty: its first line names the columns (%1).")
-                    .arg(ColumnNames().join(", "));
+                    .arg(PointColumns().join(", "));
         return false;
     }
     if (!header.Error.isEmpty()) {
         Error = QStringLiteral("The header does not read: %1.").arg(header.Error);
         return false;
     }
-    const QStringList known = ColumnNames();
     Table = {};
+    QStringList seen;
     for (const QString& field : header.Fields) {
-        const QString name = field.trimmed().toLower();
-        if (!known.contains(name)) {
-            Error = QStringLiteral("Unknown column \"%1\": the columns are named after the "
-                                   "options of select: %2.")
-                        .arg(EchoedValue(field), known.join(", "));
+        const QString name = field.trimmed();
+        const bool result = IsResultColumn(name);
+        if (!result && !PointColumns().contains(name, Qt::CaseInsensitive)) {
+            Error =
+                QStringLiteral("Unknown column \"%1\": the columns are named after the "
+                               "options of select: %2; a table of results may also hold "
+                               "its result columns: %3.")
+                    .arg(EchoedValue(field), PointColumns().join(", "), ResultColumns().join(", "));
             return false;
         }
-        const QString option = QStringLiteral("--") + name;
-        if (Table.Options.contains(option)) {
-            Error = QStringLiteral("The column \"%1\" is given twice.").arg(EchoedValue(name));
+        if (seen.contains(name, Qt::CaseInsensitive)) {
+            Error = QStringLiteral("The column \"%1\" is given twice.")
+                        .arg(EchoedValue(result ? name : name.toLower()));
             return false;
         }
-        Table.Header.append(field.trimmed());
-        Table.Options.append(option);
+        seen.append(name);
+        if (!result) {
+            Table.Header.append(name);
+            Table.Options.append(QStringLiteral("--") + name.toLower());
+            Table.Cells.append(Table.Width);
+        }
+        ++Table.Width;
     }
     return true;
 }
@@ -79,11 +84,11 @@ bool RowReads(const TBatchTable& Table, const TCsvRecord& Row, QString& Error) {
         Error = Row.Error;
         return false;
     }
-    if (Row.Fields.size() != Table.Options.size()) {
+    if (Row.Fields.size() != Table.Width) {
         Error = QStringLiteral("line %1: %2 cells where the header names %3 columns")
                     .arg(Row.Line)
                     .arg(Row.Fields.size())
-                    .arg(Table.Options.size());
+                    .arg(Table.Width);
         return false;
     }
     return true;
@@ -94,8 +99,8 @@ bool RowOptions(const TBatchTable& Table, const TCsvRecord& Row, QMap<QString, Q
     if (!RowReads(Table, Row, Error))
         return false;
     Options.clear();
-    for (qsizetype i = 0; i < Row.Fields.size(); ++i) {
-        const QString cell = Row.Fields[i].trimmed();
+    for (qsizetype i = 0; i < Table.Options.size(); ++i) {
+        const QString cell = Row.Fields[Table.Cells[i]].trimmed();
         if (!cell.isEmpty())
             Options.insert(Table.Options[i], cell);
     }

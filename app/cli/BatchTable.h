@@ -6,12 +6,16 @@
 #include <QStringList>
 #include <QStringView>
 
-// A table of operating points for select --batch: a header naming the columns after the
-// options of select without their dashes ("series", "flow", "flow-unit", ...), then one row per
-// operating point. An empty cell is an option not given.
+// A table of operating points for select --batch (pages/selection/OperatingPointTable.h): a
+// header naming the columns after the options of select without their dashes ("series", "flow",
+// "flow-unit", ...), then one row per operating point. An empty cell is an option not given.
+// A table the batch wrote, or the window exported, may also hold result columns: they are what
+// an earlier sizing found, passed over on reading and found again.
 struct TBatchTable {
-    QStringList Header;  // the column names as written
-    QStringList Options; // the option of each column: "--series", ...
+    QStringList Header;     // the names of the operating point's columns as written
+    QStringList Options;    // the option of each of them: "--series", ...
+    QList<qsizetype> Cells; // the position of each of them in a row
+    qsizetype Width = 0;    // the cells of a row: one for each column of the header
 };
 
 // Reads a table from a CSV file as it comes, a row at a time.

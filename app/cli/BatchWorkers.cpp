@@ -2,6 +2,7 @@
 
 #include "app/cli/BatchRow.h"
 #include "core/VisibleText.h"
+#include "pages/selection/OperatingPointTable.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ bool SkipRows(TBatchTableReader& Reader, qsizetype Rows) {
 // others are sized, and each is written out as its line. `Rows` is how many there were.
 TAnsweredSlice AnswerRows(TBatchTableReader& Reader, const TBatchTable& Table,
                           const TBatchSizer& Sizer, qsizetype& Rows) {
-    static const qsizetype statusColumn = BatchResultColumns().indexOf("status");
     TAnsweredSlice answered;
     QString lines;
     QMap<QString, QString> options;
@@ -35,7 +35,7 @@ TAnsweredSlice AnswerRows(TBatchTableReader& Reader, const TBatchTable& Table,
         const QStringList added = reads ? Sizer.SizeRow(options) : UnsizedBatchRow(2, error);
         lines += CsvRecord(BatchOutputRow(Table, row, added));
         answered.Sized += reads ? 1 : 0;
-        answered.AllSized = answered.AllSized && added[statusColumn] == QLatin1String("0");
+        answered.AllSized = answered.AllSized && SizedWithoutFault(added);
     }
     answered.Lines = lines.toUtf8();
     return answered;

@@ -4,44 +4,42 @@
 #include "app/cli/ExitStatus.h"
 #include "app/cli/Quantities.h"
 #include "core/VisibleText.h"
+#include "pages/selection/OperatingPointTable.h"
 #include "pages/selection/SelectionPageItems.h"
 
 #include <optional>
 
 namespace {
 
-// An entry with its options: the value, the unit and the name of its unit quantity.
+// An entry with its unit quantity (whose labels its unit option takes) and default unit.
 struct TEntryOption {
     TSelectionEntry Entry;
-    QString ValueOption;
-    QString UnitOption;
-    const TQuantity* Quantity; // of the unit option's labels
+    const TQuantity* Quantity;
     int DefaultUnit;
+
+    // The options are named after the table's columns (pages/selection/OperatingPointTable.h).
+    QString ValueOption() const { return OptionOf(EntryColumn(Entry)); }
+    QString UnitOption() const { return OptionOf(EntryUnitColumn(Entry)); }
+    static QString OptionOf(TPointColumn Column) {
+        return QStringLiteral("--") + PointColumnName(Column);
+    }
 };
 
 const QList<TEntryOption>& EntryOptions() {
     static const QList<TEntryOption> options{
-        {TSelectionEntry::OilFlow, QStringLiteral("--flow"), QStringLiteral("--flow-unit"),
-         FindQuantity(QStringLiteral("flow")), 1},
-        {TSelectionEntry::MaxTemp, QStringLiteral("--max-oil-temp"),
-         QStringLiteral("--oil-temp-unit"), FindQuantity(QStringLiteral("temperature")), 0},
-        {TSelectionEntry::AirTemp, QStringLiteral("--air-temp"), QStringLiteral("--air-temp-unit"),
-         FindQuantity(QStringLiteral("temperature")), 0},
-        {TSelectionEntry::Altitude, QStringLiteral("--altitude"), QStringLiteral("--altitude-unit"),
-         FindQuantity(QStringLiteral("length")), 0},
-        {TSelectionEntry::HeatDiss, QStringLiteral("--heat"), QStringLiteral("--heat-unit"),
-         FindQuantity(QStringLiteral("heat")), 1},
+        {TSelectionEntry::OilFlow, FindQuantity(QStringLiteral("flow")), 1},
+        {TSelectionEntry::MaxTemp, FindQuantity(QStringLiteral("temperature")), 0},
+        {TSelectionEntry::AirTemp, FindQuantity(QStringLiteral("temperature")), 0},
+        {TSelectionEntry::Altitude, FindQuantity(QStringLiteral("length")), 0},
+        {TSelectionEntry::HeatDiss, FindQuantity(QStringLiteral("heat")), 1},
     };
     return options;
 }
 
-const QStringList SeriesNames{QStringLiteral("VAM"), QStringLiteral("VDM"), QStringLiteral("VHM"),
-                              QStringLiteral("VCS")};
-const QString SeriesOption = QStringLiteral("--series");
-const QString OilOption = QStringLiteral("--oil");
-const QString ModelOption = QStringLiteral("--model");
-const QStringList OtherValueOptions{SeriesOption, OilOption, ModelOption,
-                                    QStringLiteral("--language")};
+const QString SeriesOption = TEntryOption::OptionOf(TPointColumn::Series);
+const QString OilOption = TEntryOption::OptionOf(TPointColumn::Oil);
+const QString ModelOption = TEntryOption::OptionOf(TPointColumn::Model);
+const QString FlowOption = TEntryOption::OptionOf(TPointColumn::OilFlow);
 
 // Grades may be written with underscores or in any letter case: "iso_vg_46".
 std::optional<int> OilGradeIndex(QString grade) {
@@ -56,17 +54,13 @@ std::optional<int> OilGradeIndex(QString grade) {
 } // namespace
 
 QString EntryValueOption(TSelectionEntry Entry) {
-    for (const TEntryOption& option : EntryOptions()) {
-        if (option.Entry == Entry)
-            return option.ValueOption;
-    }
-    return {};
+    return TEntryOption::OptionOf(EntryColumn(Entry));
 }
 
 QStringList SelectValueOptions() {
-    QStringList options = OtherValueOptions;
-    for (const TEntryOption& option : EntryOptions())
-        options << option.ValueOption << option.UnitOption;
+    QStringList options;
+    for (const QString& column : PointColumns())
+        options.append(QStringLiteral("--") + column);
     return options;
 }
 
@@ -89,7 +83,7 @@ bool ParseSelectArguments(const QStringList& Arguments, TSelectRequest& Request,
 
 bool ReadSelectOptions(const QMap<QString, QString>& values, TSelectRequest& Request,
                        QString& Error) {
-    const qsizetype series = SeriesNames.indexOf(values.value(SeriesOption).toUpper());
+    const qsizetype series = SeriesNames().indexOf(values.value(SeriesOption).toUpper());
     if (series < 0) {
         Error = values.contains(SeriesOption)
                     ? QStringLiteral("Unknown series \"%1\": use VAM, VDM, VHM or VCS.")
@@ -114,21 +108,21 @@ bool ReadSelectOptions(const QMap<QString, QString>& values, TSelectRequest& Req
         // A cooling system runs at its pump's flow, which the program fills in.
         const bool optional =
             option.Entry == TSelectionEntry::OilFlow && Request.Series == CoolingSystemSeries;
-        if (const auto typed = values.constFind(option.ValueOption); typed != values.cend())
+        if (const auto typed = values.constFind(option.ValueOption()); typed != values.cend())
             Request.Typed.insert(option.Entry, *typed);
         else if (!optional) {
-            Error = QStringLiteral("%1 is required.").arg(option.ValueOption);
+            Error = QStringLiteral("%1 is required.").arg(option.ValueOption());
             return false;
         }
         Request.UnitIndex.insert(option.Entry, option.DefaultUnit);
-        const auto label = values.constFind(option.UnitOption);
+        const auto label = values.constFind(option.UnitOption());
         if (label == values.cend())
             continue;
         const std::optional<int> unit = option.Quantity->UnitIndex(*label);
         if (!unit) {
             Error =
                 QStringLiteral("Unknown unit \"%1\" for %2: use one of %3.")
-                    .arg(EchoedValue(*label), option.UnitOption, Quoted(UnitItems(option.Entry)));
+                    .arg(EchoedValue(*label), option.UnitOption(), Quoted(UnitItems(option.Entry)));
             return false;
         }
         Request.UnitIndex.insert(option.Entry, *unit);
@@ -138,7 +132,7 @@ bool ReadSelectOptions(const QMap<QString, QString>& values, TSelectRequest& Req
     // A cooling system is chosen by what it does at its own pump's flow; only a given model can
     // be calculated at another flow.
     if (Request.Series == CoolingSystemSeries && Request.Model.isEmpty() &&
-        values.contains("--flow")) {
+        values.contains(FlowOption)) {
         Error = QStringLiteral("--flow cannot be given for VCS without --model: each cooling "
                                "system runs at the flow of its own pump.");
         return false;
@@ -195,7 +189,7 @@ QString SelectUsage() {
                         LanguageNames().mid(7).join(", "));
     for (const TEntryOption& option : EntryOptions()) {
         text += QStringLiteral("  %1 %2 (default \"%3\")\n")
-                    .arg(option.UnitOption.leftJustified(16), Quoted(UnitItems(option.Entry)),
+                    .arg(option.UnitOption().leftJustified(16), Quoted(UnitItems(option.Entry)),
                          UnitItems(option.Entry)[option.DefaultUnit]);
     }
     text += QStringLiteral(

@@ -1,6 +1,7 @@
 #include "app/cli/SelectCommand.h"
 
 #include "app/cli/CommandLineSelection.h"
+#include "pages/selection/OperatingPointTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,14 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-// The keys of the results in the JSON, by the panel line that shows them.
-const QList<std::pair<TResultLine, QString>> ResultKeys{
-    {TResultLine::OilInletTemp, "OilTempInStr"},      {TResultLine::OilOutletTemp, "OilTempOutStr"},
-    {TResultLine::AirOutletTemp, "AirTempOutStr"},    {TResultLine::HeatLoad, "HeatLoadStr"},
-    {TResultLine::OilPressure, "PressureDropStr"},    {TResultLine::AirFlow, "AirFlowStr"},
-    {TResultLine::MotorCapacity, "MotorCapacityStr"}, {TResultLine::NoiseLevel, "NoiseLevelStr"},
-    {TResultLine::ProtectionStd, "ProtectionStr"}};
 
 const QStringList CandidateKeys{"model", "heat", "inletTemp", "noise", "pressureDrop"};
 
@@ -127,7 +120,9 @@ void PrintJson(const CommandLineSelection& run, const QStringList& messages, QTe
     }
     QJsonObject results;
     QJsonArray highlighted;
-    for (const auto& [line, key] : ResultKeys) {
+    for (int i = 0; i < ResultLineCount; ++i) {
+        const auto line = static_cast<TResultLine>(i);
+        const QString key = ResultKey(line);
         const bool visible = !(line == TResultLine::ProtectionStd && run.Request.USEdition);
         results.insert(key, visible ? outcome.Result.Value(line) : QString());
         if (visible && outcome.Result.Highlighted(line))

@@ -4,6 +4,7 @@
 #include "app/cli/SelectCommand.h"
 #include "core/Csv.h"
 #include "core/RegionalSettings.h"
+#include "pages/selection/OperatingPointTable.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramRun.h"
@@ -130,18 +131,48 @@ TEST_F(BatchCommand, EachRowIsSizedExactlyAsASingleRun) {
     const TBatchRun run = Run(Table(Header, Rows).toUtf8());
     EXPECT_EQ(run.Code, 1); // the rows without a result
     ASSERT_EQ(run.Output.size(), Rows.size() + 1);
-    EXPECT_EQ(run.Output[0].Fields, Header + BatchResultColumns());
+    EXPECT_EQ(run.Output[0].Fields, Header + ResultColumns());
     int sized = 0;
     for (qsizetype i = 0; i < Rows.size(); ++i) {
         SCOPED_TRACE(Rows[i].join(',').toStdString());
         const QStringList expected = SingleRun(Rows[i]);
         EXPECT_EQ(run.Output[i + 1].Fields, expected);
-        sized += expected[Header.size() + BatchResultColumns().indexOf("status")] == "0";
+        sized += expected[Header.size() + ResultColumns().indexOf("status")] == "0";
     }
     // All but the three rows built to fail have their results.
     EXPECT_EQ(sized, Rows.size() - 3);
     EXPECT_TRUE(run.Err.endsWith(QStringLiteral("sized %1 of %1 rows\n").arg(Rows.size())))
         << run.Err.toStdString();
+}
+
+// A table of results is sized again as it is: the result columns it holds, wherever they stand,
+// are passed over and found anew, so the output is the table it read.
+TEST_F(BatchCommand, ATableOfResultsIsSizedAgainToTheSameTable) {
+    const TBatchRun first = Run(Table(Header, Rows).toUtf8());
+    ASSERT_EQ(first.Output.size(), Rows.size() + 1);
+    QString results;
+    for (const TCsvRecord& row : first.Output)
+        results += CsvRecord(row.Fields);
+    const TBatchRun again = Run(results.toUtf8());
+    EXPECT_EQ(again.Code, first.Code);
+    ASSERT_EQ(again.Output.size(), first.Output.size());
+    for (qsizetype i = 0; i < first.Output.size(); ++i)
+        EXPECT_EQ(again.Output[i].Fields, first.Output[i].Fields) << i;
+
+    // Results written in any letter case between the point's columns, and results that are out
+    // of date: the operating point decides, the output names the point's columns only.
+    const TBatchRun mixed = Run("series,CHOSEN,oil,flow,OilTempInStr,max-oil-temp,air-temp,"
+                                "altitude,heat,status\r\n"
+                                "VAM,KVAM 900-C,ISO VG 46,100,12 °C,60,30,0,20,1\r\n");
+    EXPECT_EQ(mixed.Code, 0) << mixed.Err.toStdString();
+    ASSERT_EQ(mixed.Output.size(), 2);
+    const QStringList point{"series",   "oil",      "flow", "max-oil-temp",
+                            "air-temp", "altitude", "heat"};
+    EXPECT_EQ(mixed.Output[0].Fields, point + ResultColumns());
+    EXPECT_EQ(mixed.Output[1].Fields.mid(0, point.size()),
+              (QStringList{"VAM", "ISO VG 46", "100", "60", "30", "0", "20"}));
+    // The same point as the first row, with its units by default: the same results.
+    EXPECT_EQ(mixed.Output[1].Fields.mid(point.size()), first.Output[1].Fields.mid(Header.size()));
 }
 
 // Threads take the rows a slice at a time: over many slices, with blank lines and broken rows
@@ -223,8 +254,8 @@ TEST_F(BatchCommand, ABrokenRowGetsItsOwnMessageAndTheOthersGoOn) {
     const TBatchRun run = Run(table);
     EXPECT_EQ(run.Code, 1);
     ASSERT_EQ(run.Output.size(), 8);
-    const qsizetype status = 7 + BatchResultColumns().indexOf("status");
-    const qsizetype messages = 7 + BatchResultColumns().indexOf("messages");
+    const qsizetype status = 7 + ResultColumns().indexOf("status");
+    const qsizetype messages = 7 + ResultColumns().indexOf("messages");
     QStringList statuses;
     for (qsizetype row = 1; row < run.Output.size(); ++row)
         statuses.append(run.Output[row].Fields[status]);
@@ -253,8 +284,8 @@ TEST_F(BatchCommand, OversizedCellsAndBlankRows) {
     const TBatchRun run = Run(table);
     EXPECT_EQ(run.Code, 1);
     ASSERT_EQ(run.Output.size(), 5);
-    const qsizetype status = 7 + BatchResultColumns().indexOf("status");
-    const qsizetype messages = 7 + BatchResultColumns().indexOf("messages");
+    const qsizetype status = 7 + ResultColumns().indexOf("status");
+    const qsizetype messages = 7 + ResultColumns().indexOf("messages");
     EXPECT_EQ(run.Output[1].Fields[status], "0");
     EXPECT_EQ(run.Output[2].Fields[status], "2");
     EXPECT_EQ(run.Output[2].Fields[messages], "line 3: a cell is longer than 64 KiB");
@@ -288,7 +319,7 @@ TEST_F(BatchCommand, TablesWithoutRowsAndTablesThatDoNotRead) {
     const TBatchRun headerOnly = Run("series,oil,flow,max-oil-temp,air-temp,altitude,heat\r\n");
     EXPECT_EQ(headerOnly.Code, 0);
     ASSERT_EQ(headerOnly.Output.size(), 1);
-    EXPECT_EQ(headerOnly.Output[0].Fields.size(), 7 + BatchResultColumns().size());
+    EXPECT_EQ(headerOnly.Output[0].Fields.size(), 7 + ResultColumns().size());
     EXPECT_EQ(headerOnly.Err, "sized 0 of 0 rows\n");
 
     // A table that does not read is a file fault (1); arguments are refused before any work (2).
@@ -303,6 +334,11 @@ TEST_F(BatchCommand, TablesWithoutRowsAndTablesThatDoNotRead) {
         {"BlankLinesOnly", "\r\n\r\n", {}, 1, "The table is empty"},
         {"UnknownColumn", "series,oil,temperature\n", {}, 1, "Unknown column \"temperature\""},
         {"RepeatedColumn", "series,Series\n", {}, 1, "The column \"series\" is given twice."},
+        {"RepeatedResult",
+         "series,chosen,Chosen\n",
+         {},
+         1,
+         "The column \"Chosen\" is given twice."},
         {"HeaderDoesNotRead", "series,\"oil\n", {}, 1, "The header does not read"},
         {"OtherOption", "series\n", {"--json"}, 2, "Unknown argument \"--json\""},
         {"NoJobs", "series\n", {"--jobs", "0"}, 2, "--jobs is a whole number from 1 to 64"},

@@ -8,6 +8,7 @@
 #include "app/cli/BatchTable.h"
 #include "core/Csv.h"
 #include "core/RegionalSettings.h"
+#include "pages/selection/OperatingPointTable.h"
 
 #include <QBuffer>
 
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         } else {
             continue;
         }
-        Require(added.size() == BatchResultColumns().size(), "a row adds every result column");
+        Require(added.size() == ResultColumns().size(), "a row adds every result column");
         const QStringList row = BatchOutputRow(table, tableRow, added);
         Require(row.size() == table.Header.size() + added.size(), "an output row fills the header");
         for (const QString& field : added)
