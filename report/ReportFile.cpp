@@ -76,13 +76,17 @@ QByteArray Encoded(const QTextDocument& Document, TReportFormat Format, const QP
 
 } // namespace
 
-QString ReportFileName(const QString& ModelName, const QDate& Date, TReportFormat Format) {
-    QString name = ModelName + QLatin1Char(' ') + Date.toString(Qt::ISODate);
+QString DatedFileName(const QString& Stem, const QDate& Date, const QString& Extension) {
+    QString name = Stem + QLatin1Char(' ') + Date.toString(Qt::ISODate);
     for (QChar& c : name) {
         if (!Allowed(c))
             c = QLatin1Char('_');
     }
-    return name + ReportExtension(Format);
+    return name + Extension;
+}
+
+QString ReportFileName(const QString& ModelName, const QDate& Date, TReportFormat Format) {
+    return DatedFileName(ModelName, Date, ReportExtension(Format));
 }
 
 QString ReportFolder() {
@@ -94,25 +98,34 @@ QString ReportFolder() {
 
 namespace {
 
-// The report's file name in Folder, the first copy " (1)" being the name itself.
+// The dated file name in Folder, the first copy " (1)" being the name itself.
+QString NumberedPath(const QString& Folder, const QString& Stem, const QDate& Date,
+                     const QString& Extension, int Copy) {
+    const QString name = DatedFileName(Stem, Date, Extension);
+    const QString numbered = name.chopped(Extension.size());
+    return QDir(Folder).filePath(
+        Copy == 1 ? name : QStringLiteral("%1 (%2)%3").arg(numbered).arg(Copy).arg(Extension));
+}
+
 QString NumberedReportPath(const QString& Folder, const QString& ModelName, const QDate& Date,
                            TReportFormat Format, int Copy) {
-    const QString name = ReportFileName(ModelName, Date, Format);
-    const QString extension = ReportExtension(Format);
-    const QString stem = name.chopped(extension.size());
-    return QDir(Folder).filePath(
-        Copy == 1 ? name : QStringLiteral("%1 (%2)%3").arg(stem).arg(Copy).arg(extension));
+    return NumberedPath(Folder, ModelName, Date, ReportExtension(Format), Copy);
 }
 
 } // namespace
 
-QString UnusedReportPath(const QString& Folder, const QString& ModelName, const QDate& Date,
-                         TReportFormat Format) {
+QString UnusedDatedPath(const QString& Folder, const QString& Stem, const QDate& Date,
+                        const QString& Extension) {
     for (int copy = 1;; ++copy) {
-        const QString path = NumberedReportPath(Folder, ModelName, Date, Format, copy);
+        const QString path = NumberedPath(Folder, Stem, Date, Extension, copy);
         if (!QFileInfo::exists(path))
             return path;
     }
+}
+
+QString UnusedReportPath(const QString& Folder, const QString& ModelName, const QDate& Date,
+                         TReportFormat Format) {
+    return UnusedDatedPath(Folder, ModelName, Date, ReportExtension(Format));
 }
 
 QString ClaimReportFile(const QString& Folder, const QString& ModelName, const QDate& Date,

@@ -8,10 +8,18 @@
 
 class QTextDocument;
 
-// The report's file name: the model, the date and the format's extension, e.g.
-// "KVAM 300-B 2026-12-10.odt". Every
-// character other than a letter, a digit, a blank, "-", "_" and "." becomes "_", so a model
-// name such as "KVHM 30 1500 U/min" names no folder.
+// A file name of a stem, the date and an extension (with its dot), e.g.
+// "KVAM 300-B 2026-12-10.odt". Every character of the stem other than a letter, a digit, a
+// blank, "-", "_" and "." becomes "_", so a model name such as "KVHM 30 1500 U/min" names no
+// folder.
+QString DatedFileName(const QString& Stem, const QDate& Date, const QString& Extension);
+
+// The first path in Folder that no file has: DatedFileName, or with " (2)", " (3)", ... before
+// the extension when that exists. It is only a proposal: nothing is created.
+QString UnusedDatedPath(const QString& Folder, const QString& Stem, const QDate& Date,
+                        const QString& Extension);
+
+// The report's file name: the model, the date and the format's extension (DatedFileName).
 QString ReportFileName(const QString& ModelName, const QDate& Date, TReportFormat Format);
 
 // The user's documents folder, created when missing; empty when there is none to be had.

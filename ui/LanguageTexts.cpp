@@ -14,6 +14,7 @@
 #include "ui/UnitEntry.h"
 #include "units/Units.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,7 +36,8 @@ enum TFileMenuItem : int {
     DimensionItem = 2,
     LanguageItem = 4,
     PrintItem = 6,
-    ExitItem = 8
+    ExportItem = 7,
+    ExitItem = 9
 };
 
 void ApplyMainGroupTexts(TMainWindow& W, TLanguage& L) {
@@ -43,6 +45,7 @@ void ApplyMainGroupTexts(TMainWindow& W, TLanguage& L) {
     SetMainMenuCaptionWithHotkey(L.GetTxt("1"), W.MenuBar, TopLevelItems, 0);
     W.PageTabs->setTabText(StartPageIndex, L.GetTxt("10"));
     W.PageTabs->setTabText(SelectionPageIndex, L.GetTxt("2"));
+    W.TextVariables.SelectionPageName = L.GetTxt("2");
     SetMenuCaptionWithHotkey(L.GetTxt("2"), W.FileMenu, CoolerItem);
     W.PageTabs->setTabText(HeatLoadPageIndex, L.GetTxt("3"));
     SetMenuCaptionWithHotkey(L.GetTxt("3"), W.FileMenu, PowerItem);
@@ -107,6 +110,11 @@ void ApplySelectionPageTexts(TMainWindow& W, TLanguage& L) {
     texts.ProtectionStandardCaption = L.GetTxt(ProtectionStd);
     s.CalculateSelectedButton->setText(L.GetTxt(CalcSelected));
     s.CalculateNewButton->setText(L.GetTxt(CalcNew));
+    s.CopyCandidatesAction->setText(L.GetTxt(Copy));
+    s.CopyResultsAction->setText(L.GetTxt(Copy));
+    SetMenuCaptionWithHotkey(L.GetTxt(ExportResults), W.FileMenu, ExportItem);
+    texts.CsvFileType = L.GetTxt(CsvFileType);
+    texts.ExportNotSaved = L.GetTxt(ExportNotSaved);
 }
 
 void ApplyHeatLoadPageTexts(TMainWindow& W, TLanguage& L) {

@@ -1,10 +1,12 @@
 #include "ui/MainWindow.h"
 
 #include "core/MessageService.h"
+#include "core/WholeFileWriter.h"
 #include "engine/CatalogueNames.h"
 #include "engine/ModelLists.h"
 #include "pages/printsetup/PrintCommand.h"
 #include "pages/printsetup/PrintSetupChoice.h"
+#include "report/ReportFile.h"
 #include "report/SelectionReport.h"
 #include "settings/ProgramVersion.h"
 #include "settings/ServiceMargins.h"
@@ -27,6 +29,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -58,6 +62,9 @@ constexpr std::array<TLanguagePageType, PageCount> TextPageOfPage{MainGroup, Pag
                                                                   Page_4};
 
 const QColor LightGrey(0xE0, 0xE0, 0xE0);
+
+// The exported table is comma-separated values, as select --batch reads and writes them.
+const QString ExportExtension = QStringLiteral(".csv");
 
 void Colour(QWidget* Control, QPalette::ColorRole Role, const QColor& Colour) {
     QPalette palette = Control->palette();
@@ -148,6 +155,8 @@ void TMainWindow::BuildMenu() {
     LanguageMenuItem = item(FileMenu, QStringLiteral("mmLanguage"), QStringLiteral("S&pråk"));
     FileMenuSeparator2 = separator(FileMenu, QStringLiteral("mmBar4"));
     PrintMenuItem = item(FileMenu, QStringLiteral("mmPrint"), QStringLiteral("&Skrivare..."));
+    ExportResultsMenuItem =
+        item(FileMenu, QStringLiteral("mmExportResults"), QStringLiteral("Exportera &resultat..."));
     FileMenuSeparator3 = separator(FileMenu, QStringLiteral("mmBar5"));
     ExitMenuItem = item(FileMenu, QStringLiteral("mmExit"), QStringLiteral("A&vsluta"));
     HelpMenu = MenuBar->addMenu(QStringLiteral("A&bout"));
@@ -164,6 +173,7 @@ void TMainWindow::BuildMenu() {
     connect(LanguageMenuItem, &QAction::triggered, this,
             [this] { ShowPageFromMenu(LanguagePageIndex); });
     connect(PrintMenuItem, &QAction::triggered, this, &TMainWindow::PrintSelection);
+    connect(ExportResultsMenuItem, &QAction::triggered, this, &TMainWindow::ExportResults);
     connect(ExitMenuItem, &QAction::triggered, this, &QWidget::close);
     // Logging out may end the program without closing the window first.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { StoreOpenPageInputs(); });
@@ -224,6 +234,43 @@ QString TMainWindow::AskReportPathInFileDialog(const QString& Proposed, TReportF
     dialog.setNameFilters(Format == TReportFormat::Pdf ? QStringList{pdf, odf}
                                                        : QStringList{odf, pdf});
     dialog.setDefaultSuffix(ReportExtension(Format).mid(1));
+    dialog.setDirectory(QFileInfo(Proposed).absolutePath());
+    dialog.selectFile(QFileInfo(Proposed).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void TMainWindow::ExportResults() {
+    if (!SelectionHooks)
+        return;
+    const QByteArray table = SelectionHooks->ExportedResults();
+    if (table.isEmpty())
+        return;
+    const QString folder = ReportFolder();
+    const QString path = AskExportPath(UnusedDatedPath(folder.isEmpty() ? QDir::homePath() : folder,
+                                                       TextVariables.SelectionPageName,
+                                                       QDate::currentDate(), ExportExtension));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!WriteWholeFile(path, table, error)) {
+        QString message = TextVariables.ExportNotSaved;
+        message.replace(QStringLiteral("%1"), QDir::toNativeSeparators(path))
+            .replace(QStringLiteral("%2"), error);
+        Messages.Error(message);
+    }
+}
+
+QString TMainWindow::AskExportPathInFileDialog(const QString& Proposed) {
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog asks before it lets an existing file be replaced.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.setNameFilter(TextVariables.CsvFileType + QStringLiteral(" (*") + ExportExtension +
+                         QLatin1Char(')'));
+    dialog.setDefaultSuffix(ExportExtension.mid(1));
     dialog.setDirectory(QFileInfo(Proposed).absolutePath());
     dialog.selectFile(QFileInfo(Proposed).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -382,6 +429,7 @@ void TMainWindow::ShowPageFromMenu(int PageIndex) {
 
 void TMainWindow::SetPrintEnabled(bool Enabled) {
     PrintMenuItem->setEnabled(Enabled);
+    ExportResultsMenuItem->setEnabled(Enabled);
     SelectionPage->PrintButton->setEnabled(Enabled);
 }
 

@@ -88,7 +88,8 @@ public:
     void ShowPageFromMenu(int PageIndex);
     // A language radio button became selected.
     void LanguageSelected(TLanguageType Language);
-    // The print menu item and the print button of the selection page together.
+    // What acts on the selection page's results, together: the print menu item, the print
+    // button and the export menu item.
     void SetPrintEnabled(bool Enabled);
     // The open page's inputs into the settings store, as leaving the page stores them.
     void StoreOpenPageInputs();
@@ -99,6 +100,10 @@ public:
     // Their action: the print setup, then the report of the selection page's result, opened
     // in the desktop's word processor.
     void PrintSelection();
+    // File > Export results...: the selection page's candidates and results as a table of
+    // operating points (CSV) in a file the user names, proposed in the documents folder as the
+    // page's name and today's date. A file that cannot be written is told.
+    void ExportResults();
 
     QTabWidget* PageTabs;
     TStartPage* StartPage;           // tsMainGroup
@@ -116,6 +121,7 @@ public:
     QAction* LanguageMenuItem;
     QAction* FileMenuSeparator2;
     QAction* PrintMenuItem;
+    QAction* ExportResultsMenuItem;
     QAction* FileMenuSeparator3;
     QAction* ExitMenuItem;
     QMenu* HelpMenu;
@@ -138,6 +144,10 @@ public:
         [this](const QString& Proposed, TReportFormat Format) {
             return AskReportPathInFileDialog(Proposed, Format);
         };
+    // How the export asks for its file: the file dialog, proposing a path, which asks before it
+    // lets an existing file be replaced; empty when the user cancels. Tests put their own.
+    std::function<QString(const QString& Proposed)> AskExportPath =
+        [this](const QString& Proposed) { return AskExportPathInFileDialog(Proposed); };
 
     QString ProgramPath; // ends in a directory separator
     // The catalogue directory the pages read, ending in a directory separator; set by
@@ -179,6 +189,7 @@ private:
     void OnShown();
     void PaintColours();
     QString AskReportPathInFileDialog(const QString& Proposed, TReportFormat Format);
+    QString AskExportPathInFileDialog(const QString& Proposed);
 
     TMessageService& Messages;
     TEdition TheEdition;

@@ -37,4 +37,7 @@ public:
     // The selection diagram as the page shows it, as a picture with its axes captioned in the
     // report's language; null while the page shows none.
     virtual QImage ReportDiagram(const TReportTexts& Texts) = 0;
+    // The candidates and results as a table of operating points in CSV; empty while the page
+    // shows no results.
+    virtual QByteArray ExportedResults() = 0;
 };

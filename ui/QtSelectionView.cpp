@@ -2,12 +2,14 @@
 
 #include "pages/selection/CandidateTableModel.h"
 #include "ui/CandidateRowDelegate.h"
+#include "ui/ClipboardTable.h"
 #include "ui/LanguageTexts.h"
 #include "ui/MainWindow.h"
 #include "ui/SelectionDiagramPanel.h"
 #include "ui/SelectionPage.h"
 #include "ui/UnitEntry.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -18,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTableView>
 
@@ -76,12 +79,36 @@ void TQtSelectionView::ConnectControls() {
     connect(Page.CalculateNewButton, &QPushButton::clicked, this, [&c] { c.CalculateNewCooler(); });
     connect(Page.CandidateGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TQtSelectionView::PickCandidate);
+    connect(Page.CopyCandidatesAction, &QAction::triggered, this,
+            &TQtSelectionView::CopyCandidates);
+    connect(Page.CopyResultsAction, &QAction::triggered, this, &TQtSelectionView::CopyResults);
+}
+
+void TQtSelectionView::CopyCandidates() {
+    const QItemSelectionModel* picked = Page.CandidateGrid->selectionModel();
+    QList<int> rows;
+    for (const QModelIndex& row : picked->selectedRows())
+        rows.append(row.row());
+    if (rows.isEmpty() && picked->currentIndex().isValid())
+        rows.append(picked->currentIndex().row());
+    PutOnClipboard(SelectionController.CopiedCandidates(rows));
+}
+
+void TQtSelectionView::CopyResults() {
+    PutOnClipboard(SelectionController.CopiedResults());
 }
 
 void TQtSelectionView::PickCandidate(const QModelIndex& current, const QModelIndex& previous) {
     if (!current.isValid() || current.row() == previous.row())
         return;
-    if (!SelectionController.PickCandidateRow(current.row()))
+    bool picked = false;
+    {
+        // The grid goes on to select what the user clicked or moved over, with Shift or Ctrl
+        // adding to the rows selected before: the pick must leave the selection to it.
+        const QScopedValueRollback userPick(PickingInGrid, true);
+        picked = SelectionController.PickCandidateRow(current.row());
+    }
+    if (!picked)
         SetCurrentCandidate(previous);
 }
 
@@ -292,6 +319,9 @@ void TQtSelectionView::SetCandidateGrid(const TCandidateGrid& grid) {
 }
 
 void TQtSelectionView::SetGridSelectedRow(int row) {
+    // The user's pick of the row, which is current already.
+    if (PickingInGrid)
+        return;
     const int column = std::max(Page.CandidateGrid->currentIndex().column(), 0);
     SetCurrentCandidate(Page.CandidateRows->index(row, column));
 }

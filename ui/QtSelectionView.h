@@ -87,6 +87,11 @@ public:
     QString ThousandsReadings() const override;
     QString ProtectionStandardCaption() const override;
 
+    // "Copy" on the grid: its selected rows, or the row picked when none is selected. On the
+    // calculated data: all its lines. Each goes onto the clipboard as text and as HTML.
+    void CopyCandidates();
+    void CopyResults();
+
 private:
     void ConnectControls();
     void PickCandidate(const QModelIndex& current, const QModelIndex& previous);
@@ -105,4 +110,6 @@ private:
     TSelectionPage& Page;
     TStoreStoredValues Settings;
     TSelectionController SelectionController;
+    // While the user picks a row in the grid itself.
+    bool PickingInGrid = false;
 };

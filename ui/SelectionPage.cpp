@@ -8,6 +8,7 @@
 #include "ui/SelectionDiagramPanel.h"
 #include "ui/UnitEntry.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -60,6 +61,18 @@ constexpr struct {
     {TResultLine::ProtectionStd, "lbProtectionStdCoolerText", "lbProtectionStdCoolerValue"},
 };
 static_assert(std::size(ResultLineNames) == ResultLineCount);
+
+// "Copy" on `Control`: Ctrl+C while it or a control in it has the focus, and its context menu's
+// only item. The shortcut takes the key before the control's own handling of it.
+QAction* NewCopyAction(const QString& Name, QWidget* Control) {
+    auto* action = new QAction(Control);
+    action->setObjectName(Name);
+    action->setShortcut(QKeySequence::Copy);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    Control->addAction(action);
+    Control->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return action;
+}
 
 } // namespace
 
@@ -165,6 +178,9 @@ QWidget* TSelectionPage::NewResultColumn() {
     lines->setColumnStretch(0, 1);
     for (const auto& line : ResultLineNames)
         AddResultLine(line.Line, line.Caption, line.Value);
+    // A click into the calculated data gives it the focus, so that Ctrl+C copies it.
+    ResultsGroup->setFocusPolicy(Qt::ClickFocus);
+    CopyResultsAction = NewCopyAction(QStringLiteral("acCopyResults"), ResultsGroup);
 
     CalculateSelectedButton = NewButton(QStringLiteral("btCalcSelectedCooler"), column);
     CalculateNewButton = NewButton(QStringLiteral("btCalcNewCooler"), column);
@@ -211,7 +227,8 @@ void TSelectionPage::NewCandidatesGrid() {
     CandidateRows = new TCandidateTableModel(CandidateGrid);
     CandidateGrid->setModel(CandidateRows);
     CandidateGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    CandidateGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The row picked is the current one; Shift and Ctrl add rows to copy.
+    CandidateGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     CandidateGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CandidateGrid->verticalHeader()->hide();
     CandidateGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -224,4 +241,5 @@ void TSelectionPage::NewCandidatesGrid() {
                                   2 * CandidateGrid->frameWidth() + 4 +
                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     CandidateGrid->hide();
+    CopyCandidatesAction = NewCopyAction(QStringLiteral("acCopyCandidates"), CandidateGrid);
 }

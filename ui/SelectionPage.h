@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -64,6 +65,11 @@ public:
 
     QTableView* CandidateGrid;
     TCandidateTableModel* CandidateRows; // what CandidateGrid lists
+
+    // "Copy" of the candidates grid's selected rows and of the calculated data: Ctrl+C while
+    // either has the focus, and the item of its context menu.
+    QAction* CopyCandidatesAction;
+    QAction* CopyResultsAction;
     TSelectionDiagramPanel* DiagramPanel;
 
     QLabel* LogoLabel; // the logo; the service entry listens on it

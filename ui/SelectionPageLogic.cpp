@@ -38,3 +38,7 @@ QImage TSelectionPageLogic::ReportDiagram(const TReportTexts& Texts) {
                                           ReportDiagramScale)
                  : QImage();
 }
+
+QByteArray TSelectionPageLogic::ExportedResults() {
+    return View.Controller().ExportedResults();
+}

@@ -19,6 +19,7 @@ public:
     void MarginsChanged() override;
     TSelectionReportData ReportData() override;
     QImage ReportDiagram(const TReportTexts& Texts) override;
+    QByteArray ExportedResults() override;
 
     TQtSelectionView View;
 };

@@ -28,4 +28,10 @@ struct TWindowTextVariables {
     QString HydraulicFreeSpaceNote1;
     QString HydraulicFreeSpaceNote2;
     TShortText FanPowerCaption;
+    // The export of the selection page's results: its file's name begins with the page's name,
+    // the save dialog names the file type, and a file that cannot be written is worded with
+    // ExportNotSaved ("%1": the file, "%2": the reason).
+    QString SelectionPageName;
+    QString CsvFileType;
+    QString ExportNotSaved;
 };

@@ -98,8 +98,8 @@ void TSelectionController::CalculateSelectedCooler() {
             Messages.Error(RefusalMessageOf(*refusal));
             return;
         }
-        ShowResults(
-            {position, model, rating, PresentRating(rating, model, point.Series, Style()), oil});
+        ShowResults({position, model, rating, PresentRating(rating, model, point.Series, Style()),
+                     oil, Style().Units});
         ShowSelectionDiagram();
     });
 }
@@ -123,7 +123,7 @@ void TSelectionController::CalculateNewCooler() {
                                    CatalogueModelNames);
         View.SetListItems(TSelectionList::Model, models);
         View.SetListIndex(TSelectionList::Model, 0);
-        SizedSeries sized{CurrentPoint(), oil, ReadSeriesModels(), {}, {}};
+        SizedSeries sized{CurrentPoint(), oil, ReadSeriesModels(), {}, {}, Style().Units};
         sized.Result = Size(sized.Point, sized.Models, sized.Oil);
         for (const Candidate& candidate : sized.Result.Candidates)
             sized.Presented.append(PresentRating(candidate.Result, sized.Models[candidate.Position],

@@ -30,7 +30,7 @@ void TSelectionController::ShowCandidate(int Row) {
         ShowOilFlow(Point.OilFlow);
     }
     ShowResults({candidate.Position, Sized->Models[candidate.Position], candidate.Result,
-                 Sized->Presented[Row]});
+                 Sized->Presented[Row], std::nullopt, Sized->Units});
     View.SetGridSelectedRow(Row);
     ShowSelectionDiagram();
 }

@@ -3,6 +3,7 @@
 #include "core/CoolerTypes.h"
 #include "engine/OilGrade.h"
 #include "engine/Sizing.h"
+#include "pages/selection/CopiedTable.h"
 #include "pages/selection/ResultPresentation.h"
 #include "pages/selection/SelectionCaptions.h"
 #include "pages/selection/SelectionModelLists.h"
@@ -90,6 +91,20 @@ public:
     bool InletTempHeld() const { return InletTemperatureHeld; }
     // What the report copies from the page as it shows it now.
     TSelectionReportData ReportData() const;
+    // The candidates in the grid's rows `Rows` (counted from 0, copied in the grid's order) under
+    // the grid's header, each quantity in a column for its number and one for its unit; empty
+    // while the grid is hidden.
+    TCopiedTable CopiedCandidates(const QList<int>& Rows) const;
+    // The calculated data as the panel shows it: a line's caption, number and unit per row, under
+    // the panel's caption and the model's name; empty while the panel shows no results.
+    TCopiedTable CopiedResults() const;
+    // The listed candidates, or the model the panel shows while none are listed, as a table of
+    // operating points (OperatingPointTable.h) in CSV: a row per model, with the operating point
+    // and units it was sized in, the model filled in and its results as the page shows them, so
+    // that select --batch sizes each row again to the same results. Empty while the page shows
+    // no results.
+    QByteArray ExportedResults() const;
+
     // The candidates listed after "Calculate New Cooler", as the grid's rows 1 on; empty while
     // the grid is hidden.
     QList<Candidate> Candidates() const;
@@ -111,6 +126,7 @@ private:
         QList<ModelRecord> Models; // the series' list
         SizingResult Result;
         QList<PresentedResult> Presented; // by candidate, as the grid shows them
+        DisplayUnits Units;               // those the results are written in
     };
     // The results the panel shows: the model's position in the list and its rating.
     struct ShownModel {
@@ -121,6 +137,9 @@ private:
         // The oil of a model that "Selected" rated on its own, whose diagram is its own curve;
         // none for a candidate of the sizing, drawn among the other candidates.
         std::optional<OilGrade> RatedAloneIn;
+        // The units the results are written in: picking another unit rewrites the entry, not
+        // the results.
+        DisplayUnits Units;
     };
 
     void RunAction(const std::function<void()>& Body);
@@ -176,6 +195,15 @@ private:
     void TakeHandedOverCooling();
 
     TCandidateGrid CandidateGrid() const;
+
+    // The row of the exported table for the model at `Position` of the list, rated as `Result`
+    // at `Sized` and written as `Presented` in `Units`.
+    QStringList ExportedRow(const OperatingPoint& Sized, const DisplayUnits& Units, int Position,
+                            const Rating& Result, const PresentedResult& Presented) const;
+    // A value of an entry, `Base` in base units, as a text in the unit at `Unit` that reads back to
+    // exactly `Base`, so that sizing it again sizes the same point: what the entry shows when it
+    // reads so, else the shortest number that does.
+    QString ExactEntryText(TSelectionEntry Entry, float Base, int Unit) const;
 
     TSelectionView& View;
     TStoredValues& Settings;

@@ -38,6 +38,13 @@ inline constexpr const char* CalcNew = "21";
 inline constexpr const char* NoCooler = "22";
 inline constexpr const char* NotRecommended = "23";
 inline constexpr const char* AirTooClose = "31";
+// Copying and exporting the results: "Copy" on the grid and the calculated data, the File menu's
+// "Export results...", the message of an export that could not be written ("%1": the file, %2:
+// the system's reason) and the name of the file type in the save dialog.
+inline constexpr const char* Copy = "32";
+inline constexpr const char* ExportResults = "33";
+inline constexpr const char* ExportNotSaved = "34";
+inline constexpr const char* CsvFileType = "35";
 
 // MainGroup
 inline constexpr const char* AlterationsNote = "18";

@@ -31,6 +31,7 @@ constexpr TNamedControl NamedControls[]{
     {"mmLanguage", "QAction"},
     {"mmBar4", "QAction"},
     {"mmPrint", "QAction"},
+    {"mmExportResults", "QAction"},
     {"mmBar5", "QAction"},
     {"mmExit", "QAction"},
     {"mmAbout", "QMenu"},
@@ -94,6 +95,8 @@ constexpr TNamedControl NamedControls[]{
     {"btCalcNewCooler", "QPushButton"},
     {"sbPrint", "QToolButton"},
     {"sgCoolerSamples", "QTableView"},
+    {"acCopyCandidates", "QAction"},
+    {"acCopyResults", "QAction"},
     {"pnlSelectionDiagram", "QWidget"},
     // The heat-load page.
     {"gbTextFrameHeatDissi", "QGroupBox"},

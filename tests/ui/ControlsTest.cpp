@@ -86,7 +86,7 @@ TEST_F(WindowTest, FileMenuHoldsItsItemsAndSeparatorsInOrder) {
     for (const QAction* item : window->FileMenu->actions())
         names.append(item->objectName());
     EXPECT_EQ(names, (QStringList{"mmCooler", "mmPower", "mmDimension", "mmBar2", "mmLanguage",
-                                  "mmBar4", "mmPrint", "mmBar5", "mmExit"}));
+                                  "mmBar4", "mmPrint", "mmExportResults", "mmBar5", "mmExit"}));
 }
 
 } // namespace

@@ -21,9 +21,10 @@ TEST_F(WindowTest, ChoosingSpanishMarksFreeLettersAndIsRememberedAtTheNextStart)
     // The letters depend on the English captions the siblings still carry while each item
     // changes: "A" of "Archivo" is taken by "&About", so "r" is marked.
     EXPECT_EQ(TopLevelCaptions(*window), (QStringList{"A&rchivo", "&Acerca de"}));
-    EXPECT_EQ(Captions(window->FileMenu),
-              (QStringList{"&Selección del intercambiador", "&Cálculo de la capacidad",
-                           "&Dimensiones", "-", "&Idioma", "-", "I&mpresora", "-", "S&alir"}));
+    EXPECT_EQ(
+        Captions(window->FileMenu),
+        (QStringList{"&Selección del intercambiador", "&Cálculo de la capacidad", "&Dimensiones",
+                     "-", "&Idioma", "-", "I&mpresora", "&Exportar resultados...", "-", "S&alir"}));
     EXPECT_EQ(TabCaptions(*window), SpanishTabs);
     int32_t stored = -1;
     EXPECT_TRUE(TSettingsStore(window->StoreRoots()).ReadLanguageNumber(stored));
@@ -35,9 +36,10 @@ TEST_F(WindowTest, ChoosingSpanishMarksFreeLettersAndIsRememberedAtTheNextStart)
     EXPECT_TRUE(window->LanguagePage->Button(SPANISH)->isChecked());
     EXPECT_EQ(TabCaptions(*window), SpanishTabs);
     EXPECT_EQ(TopLevelCaptions(*window), (QStringList{"&Archivo", "A&cerca de"}));
-    EXPECT_EQ(Captions(window->FileMenu),
-              (QStringList{"S&elección del intercambiador", "&Cálculo de la capacidad",
-                           "&Dimensiones", "-", "&Idioma", "-", "I&mpresora", "-", "&Salir"}));
+    EXPECT_EQ(
+        Captions(window->FileMenu),
+        (QStringList{"S&elección del intercambiador", "&Cálculo de la capacidad", "&Dimensiones",
+                     "-", "&Idioma", "-", "I&mpresora", "&Exportar resultados...", "-", "&Salir"}));
     EXPECT_EQ(Captions(window->HelpMenu), (QStringList{"&Version", "-"}));
 }
 

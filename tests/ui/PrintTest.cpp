@@ -1,5 +1,6 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include "core/RegionalSettings.h"
@@ -35,26 +36,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Sets an environment variable for the lifetime of this object.
-class TScopedEnvironment {
-public:
-    TScopedEnvironment(const char* Name, const QByteArray& Value)
-        : Name(Name), Had(qEnvironmentVariableIsSet(Name)), Previous(qgetenv(Name)) {
-        qputenv(Name, Value);
-    }
-    ~TScopedEnvironment() {
-        if (Had)
-            qputenv(Name, Previous);
-        else
-            qunsetenv(Name);
-    }
-
-private:
-    const char* Name;
-    bool Had;
-    QByteArray Previous;
-};
 
 // The window of the US edition with a sized cooler on the selection page, and a home folder of
 // its own, whose documents folder receives the reports.

@@ -40,7 +40,7 @@ TEST_F(WindowTest, FirstEnglishStartMarksTheAcceleratorsOfTheWorkedExample) {
     EXPECT_EQ(TopLevelCaptions(*window), (QStringList{"&File", "&About"}));
     EXPECT_EQ(Captions(window->FileMenu),
               (QStringList{"&Cooler selection", "C&apacity calculation", "&Dimensions", "-",
-                           "&Language", "-", "&Printer", "-", "&Exit"}));
+                           "&Language", "-", "&Printer", "E&xport results...", "-", "&Exit"}));
     EXPECT_EQ(Captions(window->HelpMenu), (QStringList{"&Version", "-"}));
 }
 
@@ -161,6 +161,10 @@ public:
     }
     QImage ReportDiagram(const TReportTexts&) override {
         Log.append("diagram");
+        return {};
+    }
+    QByteArray ExportedResults() override {
+        Log.append("export");
         return {};
     }
 
