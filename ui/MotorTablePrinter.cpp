@@ -11,8 +11,11 @@
 #include <QPrinterInfo>
 
 std::unique_ptr<QPrinter> MotorTablePrinter(TEdition Edition) {
-    // Without a printer Qt would quietly write a PDF file nobody asked for.
-    const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
+    // Without a printer Qt would quietly write a PDF file nobody asked for. Printers without a
+    // default are offered in the print dialog, starting with the first.
+    QPrinterInfo destination = QPrinterInfo::defaultPrinter();
+    if (destination.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
+        destination = QPrinterInfo::availablePrinters().constFirst();
     if (destination.isNull())
         return nullptr;
     auto printer = std::make_unique<QPrinter>(destination, QPrinter::HighResolution);

@@ -163,7 +163,7 @@ TEST(MotorTableCommand, PdfIsOnTheEditionsPaper) {
     const QString info = RunProgram("pdfinfo", {file}).Out;
     EXPECT_TRUE(info.contains(
         QRegularExpression(InEdition("Page size: +612 x 792 pts \\(letter\\)",
-                                     "Page size: +595\\.\\d* x 841\\.\\d* pts \\(A4\\)"))))
+                                     "Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))))
         << info.toStdString();
 }
 

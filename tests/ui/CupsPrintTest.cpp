@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -116,11 +117,15 @@ protected:
         while (!QFile::exists(root + "/cups.sock") && !ready.hasExpired())
             QThread::msleep(50);
         ASSERT_TRUE(QFile::exists(root + "/cups.sock")) << "cupsd made no socket";
-        // The queue's PostScript is made by pdftocairo, which keeps the text of the fonts, so
-        // that the printout can be read back; the other renderers leave only glyph numbers.
+        AddQueue();
+        Client("lpadmin", {"-d", QueueName});
+    }
+
+    // The queue's PostScript is made by pdftocairo, which keeps the text of the fonts, so that
+    // the printout can be read back; the other renderers leave only glyph numbers.
+    static void AddQueue() {
         Client("lpadmin", {"-p", QueueName, "-E", "-v", "cups-pdf:/" + InstanceName, "-P",
                            CupsPdfPpd, "-o", "pdftops-renderer-default=pdftocairo"});
-        Client("lpadmin", {"-d", QueueName});
     }
 
     static void TearDownTestSuite() {
@@ -305,6 +310,31 @@ TEST_F(CupsPrinting, MotorDataWindowPrintsNothingWhenThePrintIsCancelled) {
     // A job is queued before the printing returns; none was.
     EXPECT_EQ(Jobs("all"), JobsBefore);
     EXPECT_TRUE(QDir(Root->path() + "/pdf").entryList({"*.pdf"}, QDir::Files).isEmpty());
+}
+
+// A server with printers but no default: the print dialog offers its printer rather than the
+// window refusing to print. Deleting the default queue is the one way to leave a server
+// without a default; the queue is added again and made the default once more afterwards.
+TEST_F(CupsPrinting, MotorDataWindowOffersAPrinterWhenNoneIsTheDefault) {
+    Client("lpadmin", {"-x", QueueName});
+    AddQueue();
+    struct TDefaultAgain {
+        ~TDefaultAgain() { Client("lpadmin", {"-d", QueueName}); }
+    } defaultAgain;
+    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
+    ForgetEarlierJobs();
+
+    const std::unique_ptr<TMainWindow> window = NewWindow();
+    THydraulicMotorDataWindow motorData(window.get());
+    motorData.FillMotorData({ShippedGrid(window->Edition()), {}});
+    auto* dialog = new TFakePrintDialog(true);
+    motorData.PrintDialog.reset(dialog);
+
+    motorData.PrintMotorTableButton->click();
+    ASSERT_EQ(dialog->Offers.size(), 1);
+    EXPECT_EQ(dialog->Offers[0].PrinterName, QueueName);
+    EXPECT_TRUE(Recorded.Shown.isEmpty()) << Recorded.Texts().join('\n').toStdString();
+    EXPECT_FALSE(PrintedFile().isEmpty()) << "the job did not complete";
 }
 
 } // namespace
