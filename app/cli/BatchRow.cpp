@@ -24,8 +24,10 @@ QStringList TBatchSizer::SizeRow(const QMap<QString, QString>& Options) const {
         return UnsizedResultCells(2, error.trimmed().split(QLatin1Char('\n')));
 
     const SelectionOutcome& outcome = run.Outcome;
-    TRowResults results{outcome.Calculated ? run.ResultModel() : QString(), outcome.Result,
-                        !run.Request.USEdition};
+    TRowResults results;
+    results.Model = outcome.Calculated ? run.ResultModel() : QString();
+    results.Result = outcome.Result;
+    results.ProtectionShown = !run.Request.USEdition;
     for (const Candidate& candidate : outcome.Candidates)
         results.Candidates.append(run.Models.Names.value(candidate.Position));
     results.Status = outcome.Succeeded() ? 0 : 1;

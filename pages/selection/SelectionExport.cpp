@@ -76,7 +76,11 @@ QStringList TSelectionController::ExportedRow(const OperatingPoint& Sized,
     set(TPointColumn::Model, model);
     const TLanguage* language = View.TextStore();
     set(TPointColumn::Language, LanguageTypeName(language ? language->GetLanguageType() : ENGLISH));
-    return cells + ResultCells({model, Presented, View.Edition() != TEdition::US});
+    TRowResults results;
+    results.Model = model;
+    results.Result = Presented;
+    results.ProtectionShown = View.Edition() != TEdition::US;
+    return cells + ResultCells(results);
 }
 
 QByteArray TSelectionController::ExportedResults() const {

@@ -256,8 +256,9 @@ TEST_F(SelectionReport, EveryLanguageWithTextsFillsEveryLineOfAnUndersizedCooler
         const bool englishVariant =
             language == ENGLISH || language == US_ENGLISH || language == AUS_ENGLISH;
         EXPECT_TRUE(texts.contains(Report.Texts.InletTempTooHighNote));
-        if (!englishVariant)
+        if (!englishVariant) {
             EXPECT_FALSE(texts.contains("NOTE: Inlet oil temperature is too high."));
+        }
     }
 }
 

@@ -380,8 +380,9 @@ TEST_P(ExportedTables, EachCandidateIsARowThatTheBatchSizesAgainToTheSameResults
         for (TSelectionEntry entry : SelectionEntries) {
             EXPECT_EQ(cell(row, PointColumnName(EntryUnitColumn(entry))),
                       Text(point.Units[static_cast<int>(entry)]));
-            if (const char* typed = point.Typed[static_cast<int>(entry)])
+            if (const char* typed = point.Typed[static_cast<int>(entry)]) {
                 EXPECT_EQ(cell(row, PointColumnName(EntryColumn(entry))), Text(typed));
+            }
         }
         EXPECT_EQ(cell(row, "OilTempInStr"), GridCell(row - 1, 2));
         EXPECT_EQ(cell(row, "NoiseLevelStr"), GridCell(row - 1, 3));
