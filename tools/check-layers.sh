@@ -5,7 +5,9 @@
 #   core <- units <- engine, heatload <- texts, settings <- report <- pages/<page> <- ui <- app
 #
 # A page never includes another page, and nothing below ui/ includes a Qt Widgets, Print
-# Support, Charts or Svg header (report/ may use Qt Gui).
+# Support, Charts or Svg header (report/ may use Qt Gui). The case document (pages/case/) is no
+# page: a case is written in the selection page's terms, so it builds on that page and no page
+# builds on it.
 #
 # One grep finds every include of the tree and one awk judges them all: the check runs on every
 # test run, so it starts no process per file or per include.
@@ -32,6 +34,7 @@ function allowed(layer) {
     if (layer == "texts") return "core"
     if (layer == "settings") return "core units"
     if (layer == "report") return "core units engine texts settings"
+    if (layer == "pages/case") return "core units engine heatload texts settings report pages/selection"
     if (layer ~ /^pages\//) return "core units engine heatload texts settings report"
     if (layer == "ui") return "core units engine heatload texts settings report pages"
     if (layer == "app") return "core units engine heatload texts settings report pages ui app"

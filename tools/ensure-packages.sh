@@ -21,6 +21,8 @@ aircooler_packages=(
     clang-14 libclang-rt-14-dev llvm-14
     # The golden record of the command-line tool's outputs: its generator and check.
     python3
+    # The case file's JSON Schema (docs/case.schema.json): a test validates written cases with it.
+    python3-jsonschema
     # The dimensions page: printing through a CUPS server the tests start, to a PDF queue.
     cups printer-driver-cups-pdf
 )

@@ -1,0 +1,1 @@
+#include "pages/heatload/HeatLoadInputs.h"

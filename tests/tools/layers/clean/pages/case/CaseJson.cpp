@@ -1,0 +1,2 @@
+#include "pages/selection/OperatingPointTable.h"
+#include "units/UnitLabels.h"

@@ -1,0 +1,1 @@
+#include "pages/case/CaseDocument.h"
