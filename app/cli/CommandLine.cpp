@@ -1,6 +1,7 @@
 #include "app/cli/CommandLine.h"
 
 #include "app/cli/BatchCommand.h"
+#include "app/cli/CaseCommand.h"
 #include "app/cli/ConvertCommand.h"
 #include "app/cli/DemoCommand.h"
 #include "app/cli/DrawingProgram.h"
@@ -32,6 +33,8 @@ QString Usage() {
                           "  report    size a cooler and write its selection report\n"
                           "  models    list a series' models with their data and drawings\n"
                           "  motor-table  the hydraulic-motor variants, as text, JSON or PDF\n"
+                          "  case      show a case file's positions, or check that its saved\n"
+                          "            results still hold on the installed catalogue\n"
                           "  demo      size one cooler of each series on the shipped catalogue\n"
                           "\n"
                           "aircooler-cli COMMAND --help explains a command;\n"
@@ -91,6 +94,8 @@ int RunCommandLine(const QStringList& Arguments, const QString& IniFilePath, QTe
     // The pages of the motor table and the report are drawn by the drawing program too.
     if (command == QStringLiteral("motor-table") || command == QStringLiteral("report"))
         return RunDrawingProgram(Arguments, Err);
+    if (command == QStringLiteral("case"))
+        return RunCaseCommand(rest, IniFilePath, Out, Err);
     if (command == QStringLiteral("demo")) {
         if (rest.isEmpty())
             return RunDemoCommand(IniFilePath, Out);
