@@ -9,7 +9,9 @@
 #include "core/OutputPath.h"
 #include "core/VisibleText.h"
 #include "core/WholeFileWriter.h"
+#include "pages/case/CaseFile.h"
 #include "pages/selection/OperatingPointTable.h"
+#include "settings/Edition.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +28,7 @@ const QString StandardStream = QStringLiteral("-");
 struct TBatchOptions {
     QString Input;
     QString Output = StandardStream;
+    QString Case; // the case file to write as well, if any
     // One thread for each core, unless told otherwise.
     int Jobs = std::clamp(QThread::idealThreadCount(), 1, MostJobs);
 };
@@ -33,10 +36,15 @@ struct TBatchOptions {
 bool ParseBatchArguments(const QStringList& arguments, TBatchOptions& options, QString& error) {
     TCommandOptions given;
     // The operating points are the rows of the table, so select's own options are unknown here.
-    if (!CollectOptions(arguments, {"--batch", "--out", "--jobs"}, {}, given, error))
+    if (!CollectOptions(arguments, {"--batch", "--out", "--jobs", "--case"}, {}, given, error))
         return false;
     options.Input = given.Values.value("--batch");
     options.Output = given.Values.value("--out", StandardStream);
+    options.Case = given.Values.value("--case");
+    if (given.Values.contains("--case") && options.Case.isEmpty()) {
+        error = QStringLiteral("--case needs a file to write the case to.");
+        return false;
+    }
     if (given.Values.contains("--jobs")) {
         const QString jobs = given.Values.value("--jobs");
         bool number = false;
@@ -157,6 +165,63 @@ bool CheckOutput(const TBatchOptions& options, QString& error) {
     return true;
 }
 
+// The case file --case names: a file of its own, never one of the tables, and, when it is there
+// already, a case, whose header the new case keeps. Anything else there is refused rather than
+// replaced.
+bool CheckCaseTarget(const TBatchOptions& options, TCase& header, QString& error) {
+    const QString shown = WithVisibleControlCharacters(options.Case);
+    const QString refusal = OutputPathRefusal(options.Case);
+    if (!refusal.isEmpty()) {
+        error = QStringLiteral("Cannot write %1: %2.").arg(shown, refusal);
+        return false;
+    }
+    const bool input = options.Input == StandardStream ? IsStandardInput(options.Case)
+                                                       : IsSameFile(options.Input, options.Case);
+    if (input || (options.Output != StandardStream && IsSameFile(options.Output, options.Case))) {
+        error = QStringLiteral("Cannot write %1: it is one of the tables; the case goes to a "
+                               "file of its own.")
+                    .arg(shown);
+        return false;
+    }
+    if (!QFileInfo::exists(options.Case))
+        return true;
+    QString unread;
+    const std::optional<TCase> existing = ReadCaseFile(options.Case, unread);
+    if (!existing) {
+        error = QStringLiteral("Cannot write %1 over what is there: %2").arg(shown, unread);
+        return false;
+    }
+    header = *existing;
+    header.Positions.clear();
+    return true;
+}
+
+// The rows of a slice that are sized become positions of the case; the others are named.
+void TakeCaseRows(TAnsweredSlice& slice, TCase& kept, QTextStream& err) {
+    for (TCaseRow& row : slice.CaseRows) {
+        if (row.Position) {
+            kept.Positions.append(std::move(*row.Position));
+            continue;
+        }
+        err << QStringLiteral("\"%1\" (line %2) is left out of the case: %3\n")
+                   .arg(WithVisibleControlCharacters(row.Name))
+                   .arg(row.Line)
+                   .arg(row.Messages.isEmpty() ? QStringLiteral("no result.") : row.Messages);
+    }
+    slice.CaseRows.clear();
+}
+
+bool WriteBatchCase(const TBatchOptions& options, const TCase& kept, QString& error) {
+    if (kept.Positions.isEmpty()) {
+        error = QStringLiteral("No row was sized, so no case is written to %1.")
+                    .arg(WithVisibleControlCharacters(options.Case));
+        return false;
+    }
+    TCase written = kept;
+    written.Edition = BuildEdition();
+    return WriteCaseFile(options.Case, written, error);
+}
+
 } // namespace
 
 bool IsBatchRequest(const QStringList& Arguments) {
@@ -175,7 +240,9 @@ int RunBatchCommand(const QStringList& Arguments, const QString& IniFilePath, QT
         Err << error << "\nRun \"aircooler-cli select --help\" for the arguments.\n";
         return 2;
     }
-    if (!CheckOutput(options, error)) {
+    TCase kept;
+    if (!CheckOutput(options, error) ||
+        (!options.Case.isEmpty() && !CheckCaseTarget(options, kept, error))) {
         Err << error << '\n';
         return 2;
     }
@@ -202,7 +269,7 @@ int RunBatchCommand(const QStringList& Arguments, const QString& IniFilePath, QT
     // The rows are read, sized and written a slice at a time, in their order: the memory a
     // table needs does not grow with its length. The rows are counted for the progress while
     // the first are sized.
-    TBatchWorkers workers(options.Jobs, input->fileName(), IniFilePath);
+    TBatchWorkers workers(options.Jobs, input->fileName(), IniFilePath, !options.Case.isEmpty());
     const TRowCount count = CountRows(*input);
     // The rows that do not read count as done from the start; the others as they are sized.
     TBatchProgress progress(Err, ErrIsTerminal, count.Rows);
@@ -212,6 +279,7 @@ int RunBatchCommand(const QStringList& Arguments, const QString& IniFilePath, QT
     TAnsweredSlice slice;
     while (workers.Next(slice, error)) {
         allSized = allSized && slice.AllSized;
+        TakeCaseRows(slice, kept, Err);
         for (qsizetype row = 0; row < slice.Sized; ++row)
             progress.SetDone(++done);
         if (!output.Write(slice.Lines, error)) {
@@ -230,6 +298,10 @@ int RunBatchCommand(const QStringList& Arguments, const QString& IniFilePath, QT
                    .arg(WithVisibleControlCharacters(options.Output), error);
         return 1;
     }
+    if (!options.Case.isEmpty() && !WriteBatchCase(options, kept, error)) {
+        Err << error << '\n';
+        return 1;
+    }
     return allSized ? 0 : 1;
 }
 
@@ -237,11 +309,13 @@ QString BatchUsage() {
     const QString usage = QStringLiteral(
         "\n"
         "Usage: aircooler-cli select --batch FILE.csv [--out FILE.csv] [--jobs N]\n"
+        "                                [--case FILE.aircase]\n"
         "\n"
         "Sizes every row of a table of operating points exactly as a single select run sizes\n"
         "it. The first line names the columns after the options above, without dashes:\n"
         "series, oil, flow, flow-unit, max-oil-temp, oil-temp-unit, air-temp, air-temp-unit,\n"
-        "altitude, altitude-unit, heat, heat-unit, and optionally model and language, in any\n"
+        "altitude, altitude-unit, heat, heat-unit, and optionally model, language and position\n"
+        "(the name of the row's position in a case, see --case), in any\n"
         "order. An empty cell is an option not given: a missing unit is the default, and a\n"
         "VCS row leaves its flow empty, since each system runs at its own pump's flow.\n"
         "\n"
@@ -260,6 +334,12 @@ QString BatchUsage() {
         "  --out FILE    where the results go (default: standard output)\n"
         "  --jobs N      size N rows at a time side by side, in threads of this one process\n"
         "                (1 to 64, default: the number of processor cores)\n"
+        "  --case FILE   also write a case file (.aircase; see aircooler-cli case --help):\n"
+        "                a position for each row sized without fault, named by the row's\n"
+        "                cell in an optional column \"position\", else by its line\n"
+        "                (\"Line 3\"), with its results. The rows left out are named on the\n"
+        "                standard error. A case already there keeps its header and gets\n"
+        "                the new positions; a file there that is no case is refused.\n"
         "\n"
         "Rows are read, sized and written a slice at a time, in their order, so a table of any\n"
         "length needs no more memory than a short one. Progress goes to the standard error: a\n"

@@ -2,6 +2,7 @@
 
 #include "app/cli/CommandLineSelection.h"
 #include "app/cli/SelectArguments.h"
+#include "pages/case/SizedPosition.h"
 #include "pages/selection/OperatingPointTable.h"
 
 const SelectionCaptions& TBatchSizer::CaptionsIn(TLanguageType Language) const {
@@ -13,6 +14,11 @@ const SelectionCaptions& TBatchSizer::CaptionsIn(TLanguageType Language) const {
 }
 
 QStringList TBatchSizer::SizeRow(const QMap<QString, QString>& Options) const {
+    return SizeRow(Options, QString(), nullptr);
+}
+
+QStringList TBatchSizer::SizeRow(const QMap<QString, QString>& Options, const QString& Name,
+                                 std::optional<TCasePosition>* Position) const {
     TSelectRequest request;
     QString error;
     // Cells that select cannot use are worded by its reader.
@@ -33,6 +39,14 @@ QStringList TBatchSizer::SizeRow(const QMap<QString, QString>& Options) const {
     results.Status = outcome.Succeeded() ? 0 : 1;
     for (const TShownMessage& message : outcome.Messages)
         results.Messages.append(message.Text);
+    if (Position && results.Status == 0) {
+        *Position = SizedCasePosition(Name, run.Request, outcome, run.Models, IniFilePath, error);
+        // Without the stamp the results could never be checked, so the row has no position.
+        if (!*Position) {
+            results.Status = 1;
+            results.Messages.append(error);
+        }
+    }
     return ResultCells(results);
 }
 

@@ -20,6 +20,11 @@ bool IsResultColumn(const QString& name) {
 
 } // namespace
 
+const QString& PositionColumnName() {
+    static const QString name = QStringLiteral("position");
+    return name;
+}
+
 bool TBatchTableReader::ReadHeader(TBatchTable& Table, QString& Error) {
     TCsvRecord header;
     bool found = false;
@@ -39,12 +44,14 @@ bool TBatchTableReader::ReadHeader(TBatchTable& Table, QString& Error) {
     for (const QString& field : header.Fields) {
         const QString name = field.trimmed();
         const bool result = IsResultColumn(name);
-        if (!result && !PointColumns().contains(name, Qt::CaseInsensitive)) {
-            Error =
-                QStringLiteral("Unknown column \"%1\": the columns are named after the "
-                               "options of select: %2; a table of results may also hold "
-                               "its result columns: %3.")
-                    .arg(EchoedValue(field), PointColumns().join(", "), ResultColumns().join(", "));
+        const bool position = name.compare(PositionColumnName(), Qt::CaseInsensitive) == 0;
+        if (!result && !position && !PointColumns().contains(name, Qt::CaseInsensitive)) {
+            Error = QStringLiteral("Unknown column \"%1\": the columns are named after the "
+                                   "options of select: %2, and %3 names a row's position in a "
+                                   "case; a table of results may also hold its result "
+                                   "columns: %4.")
+                        .arg(EchoedValue(field), PointColumns().join(", "), PositionColumnName(),
+                             ResultColumns().join(", "));
             return false;
         }
         if (seen.contains(name, Qt::CaseInsensitive)) {
@@ -53,6 +60,8 @@ bool TBatchTableReader::ReadHeader(TBatchTable& Table, QString& Error) {
             return false;
         }
         seen.append(name);
+        if (position)
+            Table.PositionColumn = Table.Header.size();
         if (!result) {
             Table.Header.append(name);
             Table.Options.append(QStringLiteral("--") + name.toLower());
@@ -100,9 +109,18 @@ bool RowOptions(const TBatchTable& Table, const TCsvRecord& Row, QMap<QString, Q
         return false;
     Options.clear();
     for (qsizetype i = 0; i < Table.Options.size(); ++i) {
+        if (i == Table.PositionColumn)
+            continue;
         const QString cell = Row.Fields[Table.Cells[i]].trimmed();
         if (!cell.isEmpty())
             Options.insert(Table.Options[i], cell);
     }
     return true;
+}
+
+QString RowPositionName(const TBatchTable& Table, const TCsvRecord& Row) {
+    const QString name = Table.PositionColumn < 0
+                             ? QString()
+                             : Row.Fields.value(Table.Cells[Table.PositionColumn]).trimmed();
+    return name.isEmpty() ? QStringLiteral("Line %1").arg(Row.Line) : name;
 }

@@ -16,7 +16,13 @@ struct TBatchTable {
     QStringList Options;    // the option of each of them: "--series", ...
     QList<qsizetype> Cells; // the position of each of them in a row
     qsizetype Width = 0;    // the cells of a row: one for each column of the header
+    // Of those, the column "position" that names a row in the case select --batch --case
+    // writes; no option of select. -1 without one.
+    qsizetype PositionColumn = -1;
 };
+
+// The column that names each row's position in a case: "position".
+const QString& PositionColumnName();
 
 // Reads a table from a CSV file as it comes, a row at a time.
 class TBatchTableReader {
@@ -44,3 +50,7 @@ bool RowReads(const TBatchTable& Table, const TCsvRecord& Row, QString& Error);
 // reads as they are. False with `Error` for a row that does not read (RowReads).
 bool RowOptions(const TBatchTable& Table, const TCsvRecord& Row, QMap<QString, QString>& Options,
                 QString& Error);
+
+// The name of a row's position in a case: its cell of the position column without blanks
+// around, or, when that is empty or there is none, its line ("Line 3").
+QString RowPositionName(const TBatchTable& Table, const TCsvRecord& Row);

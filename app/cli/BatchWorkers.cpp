@@ -24,7 +24,7 @@ bool SkipRows(TBatchTableReader& Reader, qsizetype Rows) {
 // Answers up to a slice of rows as they follow: a row that does not read gets its message, the
 // others are sized, and each is written out as its line. `Rows` is how many there were.
 TAnsweredSlice AnswerRows(TBatchTableReader& Reader, const TBatchTable& Table,
-                          const TBatchSizer& Sizer, qsizetype& Rows) {
+                          const TBatchSizer& Sizer, bool caseRows, qsizetype& Rows) {
     TAnsweredSlice answered;
     QString lines;
     QMap<QString, QString> options;
@@ -32,7 +32,14 @@ TAnsweredSlice AnswerRows(TBatchTableReader& Reader, const TBatchTable& Table,
     TCsvRecord row;
     for (Rows = 0; Rows < SliceRows && Reader.NextRow(row); ++Rows) {
         const bool reads = RowOptions(Table, row, options, error);
-        const QStringList added = reads ? Sizer.SizeRow(options) : UnsizedBatchRow(2, error);
+        TCaseRow caseRow{RowPositionName(Table, row), row.Line, std::nullopt, QString()};
+        const QStringList added =
+            reads ? Sizer.SizeRow(options, caseRow.Name, caseRows ? &caseRow.Position : nullptr)
+                  : UnsizedBatchRow(2, error);
+        if (caseRows) {
+            caseRow.Messages = added.value(ResultColumns().indexOf(QStringLiteral("messages")));
+            answered.CaseRows.append(std::move(caseRow));
+        }
         lines += CsvRecord(BatchOutputRow(Table, row, added));
         answered.Sized += reads ? 1 : 0;
         answered.AllSized = answered.AllSized && SizedWithoutFault(added);
@@ -43,8 +50,10 @@ TAnsweredSlice AnswerRows(TBatchTableReader& Reader, const TBatchTable& Table,
 
 } // namespace
 
-TBatchWorkers::TBatchWorkers(int Jobs, const QString& TablePath, const QString& IniFilePath)
-    : TablePath(TablePath), IniFilePath(IniFilePath), SlicesAhead(SlicesAheadPerThread * Jobs) {
+TBatchWorkers::TBatchWorkers(int Jobs, const QString& TablePath, const QString& IniFilePath,
+                             bool CaseRows)
+    : TablePath(TablePath), IniFilePath(IniFilePath), CaseRows(CaseRows),
+      SlicesAhead(SlicesAheadPerThread * Jobs) {
     for (int job = 0; job < Jobs; ++job)
         Threads.emplace_back(&TBatchWorkers::Work, this);
 }
@@ -107,7 +116,7 @@ void TBatchWorkers::Work() {
         TAnsweredSlice answered;
         qsizetype rows = 0;
         if (SkipRows(*reader, slice * SliceRows - rowsRead))
-            answered = AnswerRows(*reader, table, sizer, rows);
+            answered = AnswerRows(*reader, table, sizer, CaseRows, rows);
         rowsRead = slice * SliceRows + rows;
 
         lock.lock();

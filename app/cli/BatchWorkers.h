@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cli/BatchTable.h"
+#include "pages/case/CaseDocument.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,8 +17,18 @@
 // The answers of a slice of the table's rows: their output lines in UTF-8, how many of them read
 // and were sized (a row that does not read is answered with its message), and whether each was
 // sized without fault.
+// A row of the table as the case of select --batch --case takes it: named, with its position
+// when it was sized without fault, else with its messages.
+struct TCaseRow {
+    QString Name;
+    int Line = 0;
+    std::optional<TCasePosition> Position;
+    QString Messages;
+};
+
 struct TAnsweredSlice {
     QByteArray Lines;
+    QList<TCaseRow> CaseRows; // when the workers make positions
     qsizetype Sized = 0;
     bool AllSized = true;
 };
@@ -31,8 +42,10 @@ struct TAnsweredSlice {
 // table.
 class TBatchWorkers {
 public:
-    // `TablePath` names a table whose header has been read and found good.
-    TBatchWorkers(int Jobs, const QString& TablePath, const QString& IniFilePath);
+    // `TablePath` names a table whose header has been read and found good. With `CaseRows`,
+    // each slice also answers its rows as positions of a case.
+    TBatchWorkers(int Jobs, const QString& TablePath, const QString& IniFilePath,
+                  bool CaseRows = false);
     ~TBatchWorkers();
     TBatchWorkers(const TBatchWorkers&) = delete;
     TBatchWorkers& operator=(const TBatchWorkers&) = delete;
@@ -51,6 +64,7 @@ private:
 
     const QString TablePath;
     const QString IniFilePath;
+    const bool CaseRows;
     const qsizetype SlicesAhead;
     std::mutex Guard;
     std::condition_variable SliceTaken;    // the caller took a slice: threads may take on more

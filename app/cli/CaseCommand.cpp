@@ -117,9 +117,13 @@ void ShowText(const QString& file, const TCase& kept, const QList<TPositionReche
         {QStringLiteral("Saved by"), QStringLiteral("version %1, %2 edition")
                                          .arg(kept.ProgramVersion, EditionName(kept.Edition))}};
     out << "Case " << WithVisibleControlCharacters(file) << '\n';
-    for (const auto& [caption, value] : header)
-        out << "  " << (caption + QLatin1Char(':')).leftJustified(16)
-            << WithVisibleControlCharacters(value) << '\n';
+    for (const auto& [caption, value] : header) {
+        QString line = QStringLiteral("  ") + (caption + QLatin1Char(':')).leftJustified(16) +
+                       WithVisibleControlCharacters(value);
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        out << line << '\n';
+    }
     if (!kept.Notes.isEmpty()) {
         out << "  Notes:\n";
         for (const QString& line : kept.Notes.split(QLatin1Char('\n')))
