@@ -37,11 +37,13 @@ QJsonArray MessagesOf(const QString& out) {
 
 // A fuzzer must never write files where its input says, start programs, nor draw pages without
 // the Gui platform the program starts for them: the report, the diagram (a program of its own),
-// batch sizing (files and worker processes; its table reader has a target of its own) and the
-// printed motor table are left out here.
+// batch sizing (files and worker processes; its table reader has a target of its own), the
+// case commands (they read the file the input names, which may be a device that never ends;
+// the case file reader has a target of its own) and the printed motor table are left out here.
 bool LeftOut(const QStringList& arguments) {
     const QString command = arguments.value(0);
-    if (command == QStringLiteral("report") || command == QStringLiteral("diagram"))
+    if (command == QStringLiteral("report") || command == QStringLiteral("diagram") ||
+        command == QStringLiteral("case"))
         return true;
     if (command == QStringLiteral("select"))
         return IsBatchRequest(arguments.mid(1));
