@@ -35,10 +35,25 @@ QString TypedValue(double value) {
     return WithRegionalSeparator(QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
-// The position of the saved model in the series' list; letter case aside, as typed names are.
-int ModelPosition(const ListedModels& models, const QString& name) {
+// Whether the saved model is the listed one, letter case aside. A hydraulic-motor model ends in
+// the word for rpm of the language the list was shown in when the case was saved, which need not
+// be `rpmWord`, the word of the list here: any one last word stands for it.
+bool SameModel(const QString& listed, const QString& saved, const QString& rpmWord) {
+    if (listed.compare(saved, Qt::CaseInsensitive) == 0)
+        return true;
+    const QString ending = QLatin1Char(' ') + rpmWord.trimmed();
+    if (rpmWord.trimmed().isEmpty() || !listed.endsWith(ending))
+        return false;
+    const QString speed = listed.chopped(ending.size()) + QLatin1Char(' ');
+    return saved.startsWith(speed, Qt::CaseInsensitive) &&
+           !saved.mid(speed.size()).trimmed().isEmpty() &&
+           !saved.mid(speed.size()).contains(QLatin1Char(' '));
+}
+
+// The position of the saved model in the series' list.
+int ModelPosition(const ListedModels& models, const QString& name, const QString& rpmWord) {
     for (qsizetype i = 0; i < models.Names.size(); ++i) {
-        if (models.Names[i].compare(name, Qt::CaseInsensitive) == 0)
+        if (SameModel(models.Names[i], name, rpmWord))
             return static_cast<int>(i);
     }
     return -1;
@@ -67,17 +82,16 @@ std::optional<SelectionRequest> RequestOf(const TCasePosition& position, bool us
             return std::nullopt;
         }
         units[static_cast<int>(entry)] = unit;
-        // A cooling system runs at its own pump's flow, which the page fills in.
-        if (!(entry == TSelectionEntry::OilFlow && RunsAtPumpFlow(position.Series)))
-            request.Typed[static_cast<int>(entry)] = TypedValue(saved.Value);
+        request.Typed[static_cast<int>(entry)] = TypedValue(saved.Value);
     }
     request.Units = {units[0], units[1], units[2], units[3], units[4]};
     return request;
 }
 
-QList<TChangedResult> ChangesOf(const TCasePosition& position, const TPositionRecheck& now) {
+QList<TChangedResult> ChangesOf(const TCasePosition& position, const TPositionRecheck& now,
+                                const QString& rpmWord) {
     QList<TChangedResult> changes;
-    if (position.Model.compare(now.Model, Qt::CaseInsensitive) != 0)
+    if (!SameModel(now.Model, position.Model, rpmWord))
         changes.append({QStringLiteral("model"), position.Model, now.Model});
     // Keys a newer version added are kept in the file but cannot be compared here.
     for (int i = 0; i < ResultLineCount; ++i) {
@@ -105,7 +119,7 @@ TPositionRecheck Recheck(const TCasePosition& position, const QString& directory
         return answer;
     const SeriesModelList& list = captions.ModelsOf(position.Series);
     const ListedModels models{list.Names, list.CatalogueNames};
-    const int saved = ModelPosition(models, position.Model);
+    const int saved = ModelPosition(models, position.Model, captions.RpmWord);
     if (saved < 0) {
         answer.Verdict = TRecheckVerdict::ModelMissing;
         answer.Message = QStringLiteral("the series %1 has no model \"%2\".")
@@ -133,7 +147,7 @@ TPositionRecheck Recheck(const TCasePosition& position, const QString& directory
     }
     answer.Model = models.Names.value(outcome.Model);
     answer.Results = SavedResultsOf(*request, outcome, *stamp);
-    answer.Changes = ChangesOf(position, answer);
+    answer.Changes = ChangesOf(position, answer, captions.RpmWord);
     answer.Verdict = answer.Changes.isEmpty() ? TRecheckVerdict::Same : TRecheckVerdict::Differs;
     return answer;
 }
