@@ -211,7 +211,8 @@ int Check(const TCase& kept, const QList<TPositionRecheck>& rechecks, QTextStrea
 
 int RunCaseCommand(const QStringList& Arguments, const QString& IniFilePath, QTextStream& Out,
                    QTextStream& Err) {
-    if (HelpAsked(Arguments)) {
+    // The case commands take no option with a value, so a help option may stand anywhere.
+    if (std::any_of(Arguments.cbegin(), Arguments.cend(), IsHelpOption)) {
         Out << CaseUsage();
         return 0;
     }
