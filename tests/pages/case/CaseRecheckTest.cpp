@@ -40,7 +40,7 @@ protected:
         request.Units.Flow = static_cast<int>(FlowUnitLabels().indexOf("l/min"));
         request.Units.Heat = static_cast<int>(HeatUnitLabels().indexOf("kW"));
         request.Typed = {"100", "60", "30", "0", "20"};
-        request.USEdition = BuildIsUSEdition();
+        request.USEdition = USEdition;
         request.WithCandidateRows = false;
         request.NewCooler = newCooler;
         if (!newCooler)
@@ -72,8 +72,7 @@ protected:
     }
 
     TPositionRecheck RecheckOne(const TCase& kept) const {
-        const QList<TPositionRecheck> answers =
-            RecheckCase(kept, Data, Captions, BuildIsUSEdition());
+        const QList<TPositionRecheck> answers = RecheckCase(kept, Data, Captions, USEdition);
         EXPECT_EQ(answers.size(), 1);
         return answers.value(0);
     }
@@ -87,6 +86,8 @@ protected:
     QTemporaryDir Folder;
     QString Data = Folder.filePath(QStringLiteral("IniFiles")) + QLatin1Char('/');
     SelectionCaptions Captions = EnglishCaptions();
+    // The edition the case is sized and checked in: the US catalogue states no protection class.
+    bool USEdition = BuildIsUSEdition();
 };
 
 TEST_F(CaseRecheckTest, APositionMadeFromARunKeepsWhatThePageShows) {
@@ -195,6 +196,23 @@ TEST_F(CaseRecheckTest, EachPositionGetsItsOwnAnswerInItsPlace) {
     ASSERT_EQ(answers.size(), 2);
     EXPECT_EQ(answers[0].Verdict, TRecheckVerdict::NotSized);
     EXPECT_EQ(answers[1].Verdict, TRecheckVerdict::Same);
+}
+
+TEST_F(CaseRecheckTest, TheProtectionClassIsComparedAsTheEditionShowsIt) {
+    for (const bool us : {false, true}) {
+        USEdition = us;
+        const TCase sized = SizedCase(true);
+        const QString protection = sized.Positions.value(0).Results->Texts.value("ProtectionStr");
+        EXPECT_EQ(protection.isEmpty(), us) << protection.toStdString();
+        EXPECT_EQ(RecheckOne(sized).Verdict, TRecheckVerdict::Same) << us;
+        USEdition = !us;
+        const TPositionRecheck other = RecheckOne(sized);
+        EXPECT_EQ(other.Verdict, TRecheckVerdict::Differs) << us;
+        ASSERT_FALSE(other.Changes.isEmpty());
+        EXPECT_EQ(other.Changes.last().Key, "ProtectionStr");
+        EXPECT_EQ(other.Changes.last().Old, protection);
+        EXPECT_EQ(other.Changes.last().New.isEmpty(), !us);
+    }
 }
 
 } // namespace
