@@ -88,6 +88,15 @@ std::optional<SelectionRequest> RequestOf(const TCasePosition& position, bool us
     return request;
 }
 
+// Whether a saved result text is the one found now. The texts are written in the regional
+// settings of the computer that calculated them, and no result text holds a thousands
+// separator, so a point and a comma are the same decimal sign here: a case saved with German
+// settings holds on a computer with English ones.
+bool SameResultText(QString saved, QString now) {
+    return saved.replace(QLatin1Char(','), QLatin1Char('.')) ==
+           now.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
 QList<TChangedResult> ChangesOf(const TCasePosition& position, const TPositionRecheck& now,
                                 const QString& rpmWord) {
     QList<TChangedResult> changes;
@@ -98,7 +107,7 @@ QList<TChangedResult> ChangesOf(const TCasePosition& position, const TPositionRe
         const QString key = ResultKey(static_cast<TResultLine>(i));
         const QString old = position.Results->Texts.value(key);
         const QString found = now.Results->Texts.value(key);
-        if (old != found)
+        if (!SameResultText(old, found))
             changes.append({key, old, found});
     }
     return changes;

@@ -125,6 +125,16 @@ TEST_F(CaseRecheckTest, ResultsCalculatedOnTheSameDataAreTheSame) {
     }
 }
 
+TEST_F(CaseRecheckTest, ResultsSavedWithADecimalCommaAreTheSameWithADecimalPoint) {
+    TCase sized = SizedCase(true);
+    QMap<QString, QString>& texts = sized.Positions.first().Results->Texts;
+    ASSERT_TRUE(texts.value("OilTempOutStr").contains('.') ||
+                texts.value("PressureDropStr").contains('.'));
+    for (QString& text : texts)
+        text.replace('.', ',');
+    EXPECT_EQ(RecheckOne(sized).Verdict, TRecheckVerdict::Same);
+}
+
 TEST_F(CaseRecheckTest, AChangedCatalogueValueDiffersInItsResultWithTheNewStamp) {
     for (const bool newCooler : {true, false}) {
         ASSERT_TRUE(CopyDataFiles(QStringLiteral(AIRCOOLER_BUILD_DATA_DIR "/IniFiles"), Data));
