@@ -251,3 +251,43 @@ TEST(DamagedDataOutput, ModelsListsTheRestAndTheMotorTableTheVariantsBeforeTheGa
 }
 
 } // namespace
+
+namespace {
+
+// A case written by the installed program and checked by it again as the catalogue beside it
+// changes: first a value that changes a result, then one that makes the data faulty.
+TEST(InstalledCaseCheck, NamesThePositionWhoseResultsTheCatalogueNowChangesOrRefuses) {
+    const TInstalledCopy copy;
+    ASSERT_TRUE(copy.Ready);
+    const QString table = copy.Root + QStringLiteral("/points.csv");
+    const QString kept = copy.Root + QStringLiteral("/Press shop.aircase");
+    QFile points(table);
+    ASSERT_TRUE(points.open(QIODevice::WriteOnly));
+    points.write("series,oil,flow,max-oil-temp,air-temp,altitude,heat,position\n"
+                 "VAM,ISO VG 46,100,60,30,0,20,Press line 4\n");
+    points.close();
+    const TProgramRun batch =
+        copy.Run({"select", "--batch", table, "--out", copy.Root + "/results.csv", "--case", kept});
+    ASSERT_EQ(batch.Code, 0) << batch.Out.toStdString();
+    const TProgramRun same = copy.Run({"case", "check", kept});
+    EXPECT_EQ(same.Code, 0) << same.Out.toStdString();
+    EXPECT_TRUE(same.Out.contains("positions[0] \"Press line 4\": the saved results still hold."));
+
+    ASSERT_TRUE(EditDataFile(copy.IniFiles + "CnfAcEur.ini", "VAM_350_4_B", "NoiseLevel", "93"));
+    const TProgramRun changed = copy.Run({"case", "check", kept});
+    EXPECT_EQ(changed.Code, 1);
+    EXPECT_TRUE(changed.Out.contains("positions[0] \"Press line 4\": differs from the saved "
+                                     "results:\n    NoiseLevelStr: "))
+        << changed.Out.toStdString();
+
+    ASSERT_TRUE(EditDataFile(copy.IniFiles + "CnfAcEur.ini", "VAM_350_4_B", "CoeffD", "-1"));
+    const TProgramRun faulty = copy.Run({"case", "check", kept});
+    EXPECT_EQ(faulty.Status, QProcess::NormalExit);
+    EXPECT_EQ(faulty.Code, 1);
+    EXPECT_TRUE(faulty.Out.contains("positions[0] \"Press line 4\": cannot be sized: ") &&
+                faulty.Out.contains("'-1' is outside the range of CoeffD (CnfAcEur.ini "
+                                    "[VAM_350_4_B])"))
+        << faulty.Out.toStdString();
+}
+
+} // namespace
