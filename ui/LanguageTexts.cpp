@@ -29,15 +29,21 @@ namespace {
 // The main menu's top level holds File and About; accelerators are chosen among these two.
 constexpr int TopLevelItems = 2;
 
-// Positions of the File menu's items, separators counted.
+// Positions of the File menu's items, separators counted: the case's commands, then the pages.
 enum TFileMenuItem : int {
-    CoolerItem = 0,
-    PowerItem = 1,
-    DimensionItem = 2,
-    LanguageItem = 4,
-    PrintItem = 6,
-    ExportItem = 7,
-    ExitItem = 9
+    NewCaseItem = 0,
+    OpenCaseItem = 1,
+    RecentCasesItem = 2,
+    SaveCaseItem = 3,
+    SaveCaseAsItem = 4,
+    CloseCaseItem = 5,
+    CoolerItem = 7,
+    PowerItem = 8,
+    DimensionItem = 9,
+    LanguageItem = 11,
+    PrintItem = 13,
+    ExportItem = 14,
+    ExitItem = 16
 };
 
 void ApplyMainGroupTexts(TMainWindow& W, TLanguage& L) {
@@ -115,6 +121,15 @@ void ApplySelectionPageTexts(TMainWindow& W, TLanguage& L) {
     SetMenuCaptionWithHotkey(L.GetTxt(ExportResults), W.FileMenu, ExportItem);
     texts.CsvFileType = L.GetTxt(CsvFileType);
     texts.ExportNotSaved = L.GetTxt(ExportNotSaved);
+    SetMenuCaptionWithHotkey(L.GetTxt(NewCase), W.FileMenu, NewCaseItem);
+    SetMenuCaptionWithHotkey(L.GetTxt(OpenCase), W.FileMenu, OpenCaseItem);
+    SetMenuCaptionWithHotkey(L.GetTxt(RecentCases), W.FileMenu, RecentCasesItem);
+    SetMenuCaptionWithHotkey(L.GetTxt(SaveCase), W.FileMenu, SaveCaseItem);
+    SetMenuCaptionWithHotkey(L.GetTxt(SaveCaseAs), W.FileMenu, SaveCaseAsItem);
+    SetMenuCaptionWithHotkey(L.GetTxt(CloseCase), W.FileMenu, CloseCaseItem);
+    texts.UnsavedCaseQuestion = L.GetTxt(UnsavedCaseQuestion);
+    texts.CaseFileType = L.GetTxt(CaseFileType);
+    texts.UntitledCase = L.GetTxt(UntitledCase);
 }
 
 void ApplyHeatLoadPageTexts(TMainWindow& W, TLanguage& L) {

@@ -4,6 +4,7 @@
 #include "core/WholeFileWriter.h"
 #include "engine/CatalogueNames.h"
 #include "engine/ModelLists.h"
+#include "pages/case/CaseSession.h"
 #include "pages/printsetup/PrintCommand.h"
 #include "pages/printsetup/PrintSetupChoice.h"
 #include "report/ReportFile.h"
@@ -181,6 +182,7 @@ void TMainWindow::BuildMenu() {
         if (TheLanguage)
             AboutBox().ShowModal(*TheLanguage);
     });
+    BuildCaseMenu();
 }
 
 TAboutBox& TMainWindow::AboutBox() {
@@ -288,6 +290,7 @@ void TMainWindow::SetSelectionPageHooks(std::unique_ptr<TSelectionPageHooks> Hoo
     TSelectionPageHooks* hooks = Hooks.get();
     SetPageInputs(SelectionPageIndex, std::move(Hooks));
     SelectionHooks = hooks;
+    SelectionHooks->WhenEdited([this] { SelectionPageEdited(); });
 }
 
 void TMainWindow::StartUp() {
@@ -398,6 +401,10 @@ void TMainWindow::StoreOpenPageInputs() {
 }
 
 void TMainWindow::closeEvent(QCloseEvent* Event) {
+    if (!SettleUnsavedChanges()) {
+        Event->ignore();
+        return;
+    }
     StoreOpenPageInputs();
     QMainWindow::closeEvent(Event);
 }
@@ -452,9 +459,7 @@ void TMainWindow::showEvent(QShowEvent* Event) {
 }
 
 void TMainWindow::OnShown() {
-    const QString edition = TheEdition == TEdition::US ? QStringLiteral("  U.S. Version ")
-                                                       : QStringLiteral("  European version ");
-    setWindowTitle(edition + ProgramVersion->VersionNumberText());
+    ShowCaseTitle();
 
     ApplyLanguageTexts(*this);
 

@@ -34,4 +34,9 @@ struct TWindowTextVariables {
     QString SelectionPageName;
     QString CsvFileType;
     QString ExportNotSaved;
+    // The case file's type in the file dialogs, the question before unsaved changes are left
+    // ("%1": the case's file name, or UntitledCase for a case in no file yet).
+    QString CaseFileType;
+    QString UnsavedCaseQuestion;
+    QString UntitledCase;
 };

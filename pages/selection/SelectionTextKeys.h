@@ -45,6 +45,18 @@ inline constexpr const char* Copy = "32";
 inline constexpr const char* ExportResults = "33";
 inline constexpr const char* ExportNotSaved = "34";
 inline constexpr const char* CsvFileType = "35";
+// The case kept as a file: the File menu's case commands, the question before unsaved changes
+// are left ("%1": the case's file name), the file type in the file dialogs and the name of a
+// case in no file yet.
+inline constexpr const char* NewCase = "36";
+inline constexpr const char* OpenCase = "37";
+inline constexpr const char* RecentCases = "38";
+inline constexpr const char* SaveCase = "39";
+inline constexpr const char* SaveCaseAs = "40";
+inline constexpr const char* CloseCase = "41";
+inline constexpr const char* UnsavedCaseQuestion = "42";
+inline constexpr const char* CaseFileType = "43";
+inline constexpr const char* UntitledCase = "44";
 
 // MainGroup
 inline constexpr const char* AlterationsNote = "18";

@@ -85,8 +85,10 @@ TEST_F(WindowTest, FileMenuHoldsItsItemsAndSeparatorsInOrder) {
     QStringList names;
     for (const QAction* item : window->FileMenu->actions())
         names.append(item->objectName());
-    EXPECT_EQ(names, (QStringList{"mmCooler", "mmPower", "mmDimension", "mmBar2", "mmLanguage",
-                                  "mmBar4", "mmPrint", "mmExportResults", "mmBar5", "mmExit"}));
+    EXPECT_EQ(names, (QStringList{"mmNewCase", "mmOpenCase", "mmRecentCasesItem", "mmSaveCase",
+                                  "mmSaveCaseAs", "mmCloseCase", "mmBarCase", "mmCooler", "mmPower",
+                                  "mmDimension", "mmBar2", "mmLanguage", "mmBar4", "mmPrint",
+                                  "mmExportResults", "mmBar5", "mmExit"}));
 }
 
 } // namespace

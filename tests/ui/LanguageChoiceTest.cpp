@@ -23,8 +23,10 @@ TEST_F(WindowTest, ChoosingSpanishMarksFreeLettersAndIsRememberedAtTheNextStart)
     EXPECT_EQ(TopLevelCaptions(*window), (QStringList{"A&rchivo", "&Acerca de"}));
     EXPECT_EQ(
         Captions(window->FileMenu),
-        (QStringList{"&Selección del intercambiador", "&Cálculo de la capacidad", "&Dimensiones",
-                     "-", "&Idioma", "-", "I&mpresora", "&Exportar resultados...", "-", "S&alir"}));
+        (QStringList{"&Nuevo caso", "&Abrir caso...", "A&biertos recientemente", "&Guardar caso",
+                     "G&uardar caso como...", "Ce&rrar caso", "-", "S&elección del intercambiador",
+                     "&Cálculo de la capacidad", "&Dimensiones", "-", "&Idioma", "-", "I&mpresora",
+                     "&Exportar resultados...", "-", "S&alir"}));
     EXPECT_EQ(TabCaptions(*window), SpanishTabs);
     int32_t stored = -1;
     EXPECT_TRUE(TSettingsStore(window->StoreRoots()).ReadLanguageNumber(stored));
@@ -38,8 +40,10 @@ TEST_F(WindowTest, ChoosingSpanishMarksFreeLettersAndIsRememberedAtTheNextStart)
     EXPECT_EQ(TopLevelCaptions(*window), (QStringList{"&Archivo", "A&cerca de"}));
     EXPECT_EQ(
         Captions(window->FileMenu),
-        (QStringList{"S&elección del intercambiador", "&Cálculo de la capacidad", "&Dimensiones",
-                     "-", "&Idioma", "-", "I&mpresora", "&Exportar resultados...", "-", "&Salir"}));
+        (QStringList{"&Nuevo caso", "&Abrir caso...", "A&biertos recientemente", "&Guardar caso",
+                     "G&uardar caso como...", "Ce&rrar caso", "-", "S&elección del intercambiador",
+                     "&Cálculo de la capacidad", "&Dimensiones", "-", "&Idioma", "-", "I&mpresora",
+                     "&Exportar resultados...", "-", "&Salir"}));
     EXPECT_EQ(Captions(window->HelpMenu), (QStringList{"&Version", "-"}));
 }
 
