@@ -54,6 +54,7 @@ void TMainWindow::BuildCaseMenu() {
     connect(CloseCaseMenuItem, &QAction::triggered, this, &TMainWindow::NewCase);
     connect(RecentCasesMenu, &QMenu::aboutToShow, this, &TMainWindow::FillRecentCasesMenu);
     FillRecentCasesMenu();
+    ConnectPositionsList();
 }
 
 void TMainWindow::FillRecentCasesMenu() {
@@ -122,6 +123,7 @@ void TMainWindow::NewCase() {
     } else {
         CaseSession->StartNew(TCasePosition());
     }
+    ShowPositionsList();
     ShowCaseTitle();
 }
 
@@ -141,6 +143,7 @@ bool TMainWindow::OpenCaseFile(const QString& Path) {
         return false;
     }
     CaseSession->Opened(*read, Path);
+    ShowPositionsList();
     TStoreStoredValues settings(Roots);
     RememberRecentCase(settings, QFileInfo(Path).absoluteFilePath());
     FillRecentCasesMenu();
@@ -155,6 +158,7 @@ bool TMainWindow::OpenCaseFile(const QString& Path) {
 
 bool TMainWindow::WriteCase(const QString& Path) {
     SelectionPageEdited();
+    NameUnnamedPositions();
     TCase written = CaseSession->Case();
     written.Edition = TheEdition;
     QString error;

@@ -130,6 +130,14 @@ void ApplySelectionPageTexts(TMainWindow& W, TLanguage& L) {
     texts.UnsavedCaseQuestion = L.GetTxt(UnsavedCaseQuestion);
     texts.CaseFileType = L.GetTxt(CaseFileType);
     texts.UntitledCase = L.GetTxt(UntitledCase);
+    texts.NumberedPosition = L.GetTxt(NumberedPosition);
+    s.PositionsGroup->setTitle(L.GetTxt(Positions));
+    s.AddPositionAction->setText(L.GetTxt(AddPosition));
+    s.DuplicatePositionAction->setText(L.GetTxt(DuplicatePosition));
+    s.RenamePositionAction->setText(L.GetTxt(RenamePosition));
+    s.DeletePositionAction->setText(L.GetTxt(DeletePosition));
+    s.MovePositionUpAction->setText(L.GetTxt(MovePositionUp));
+    s.MovePositionDownAction->setText(L.GetTxt(MovePositionDown));
 }
 
 void ApplyHeatLoadPageTexts(TMainWindow& W, TLanguage& L) {

@@ -126,6 +126,15 @@ public:
     bool SettleUnsavedChanges();
     // Follows the selection page's edits into the case's current position.
     void SelectionPageEdited();
+    // The positions list beside the selection page's inputs. Picking a position shows it on the
+    // page, calculated as its model was chosen; adding takes the page as it stands as a new
+    // position; a name is edited in place.
+    void PositionPicked(int Index);
+    void AddPosition();
+    void DuplicatePosition();
+    void RenamePosition();
+    void DeletePosition();
+    void MovePosition(int Step);
 
     QTabWidget* PageTabs;
     TStartPage* StartPage;           // tsMainGroup
@@ -231,6 +240,15 @@ private:
     // The window's title: the program's, or the case file's name with the modified mark.
     void ShowCaseTitle();
     void FillRecentCasesMenu();
+    void ConnectPositionsList();
+    // A position without a name takes its number's, as the list shows it, before the list
+    // changes or the case is saved: a name then stays with its position.
+    void NameUnnamedPositions();
+    // The list as the case holds it, its current position picked.
+    void ShowPositionsList();
+    void ShowCurrentPosition();
+    // "Position 2" in the window's language, for a position numbered `Number` from 1.
+    QString NumberedPositionName(int Number) const;
     bool WriteCase(const QString& Path);
     QString ProgramTitle() const;
 

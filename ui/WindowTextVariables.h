@@ -39,4 +39,5 @@ struct TWindowTextVariables {
     QString CaseFileType;
     QString UnsavedCaseQuestion;
     QString UntitledCase;
+    QString NumberedPosition; // "Position %1"
 };

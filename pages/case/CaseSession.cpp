@@ -1,5 +1,7 @@
 #include "pages/case/CaseSession.h"
 
+#include <algorithm>
+
 TCaseSession::TCaseSession(const TCasePosition& First) {
     StartNew(First);
 }
@@ -44,4 +46,44 @@ void TCaseSession::UpdateCurrent(const TCasePosition& Position) {
         return;
     Kept.Positions[Current] = Position;
     Changed = true;
+}
+
+void TCaseSession::PickPosition(int Index) {
+    Current = static_cast<int>(std::clamp<qsizetype>(Index, 0, Kept.Positions.size() - 1));
+}
+
+void TCaseSession::AddPosition(const TCasePosition& Position) {
+    Kept.Positions.insert(Current + 1, Position);
+    ++Current;
+    Changed = true;
+}
+
+void TCaseSession::RenamePosition(int Index, const QString& Name) {
+    if (Kept.Positions[Index].Name == Name)
+        return;
+    Kept.Positions[Index].Name = Name;
+    Changed = true;
+}
+
+bool TCaseSession::RemovePosition(int Index) {
+    if (Kept.Positions.size() < 2)
+        return false;
+    Kept.Positions.removeAt(Index);
+    if (Current > Index || Current == Kept.Positions.size())
+        --Current;
+    Changed = true;
+    return true;
+}
+
+bool TCaseSession::MovePosition(int Index, int Step) {
+    const int other = Index + Step;
+    if (other < 0 || other >= Kept.Positions.size())
+        return false;
+    Kept.Positions.swapItemsAt(Index, other);
+    if (Current == Index)
+        Current = other;
+    else if (Current == other)
+        Current = Index;
+    Changed = true;
+    return true;
 }

@@ -32,6 +32,19 @@ public:
     // The current position as the page shows it now; the case changes when it differs.
     void UpdateCurrent(const TCasePosition& Position);
 
+    // The positions list. Each change but picking changes the case; the position at `Index`
+    // must exist.
+    void PickPosition(int Index);
+    // `Position` after the current one, and current.
+    void AddPosition(const TCasePosition& Position);
+    void RenamePosition(int Index, const QString& Name);
+    // False for the last position left: a case holds at least one. The next one, else the one
+    // before, becomes current when the current one goes.
+    bool RemovePosition(int Index);
+    // The position at `Index` swapped with its neighbour `Step` (-1 or 1) away, staying current
+    // when it was; false at either end.
+    bool MovePosition(int Index, int Step);
+
 private:
     TCase Kept;
     QString FilePath;

@@ -57,6 +57,16 @@ inline constexpr const char* CloseCase = "41";
 inline constexpr const char* UnsavedCaseQuestion = "42";
 inline constexpr const char* CaseFileType = "43";
 inline constexpr const char* UntitledCase = "44";
+// The case's positions beside the inputs: the group's caption, the list's commands and the name
+// of a new position ("%1": its number).
+inline constexpr const char* Positions = "45";
+inline constexpr const char* AddPosition = "46";
+inline constexpr const char* DuplicatePosition = "47";
+inline constexpr const char* RenamePosition = "48";
+inline constexpr const char* DeletePosition = "49";
+inline constexpr const char* MovePositionUp = "50";
+inline constexpr const char* MovePositionDown = "51";
+inline constexpr const char* NumberedPosition = "52";
 
 // MainGroup
 inline constexpr const char* AlterationsNote = "18";

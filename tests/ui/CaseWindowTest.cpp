@@ -10,11 +10,14 @@
 #include "ui/UnitEntry.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -36,8 +39,8 @@ protected:
 
     QLineEdit* EntryEdit(E Entry) const { return Page->Input(Entry)->Edit(); }
 
-    void TypeOperatingPoint(const QString& Heat) {
-        Type(EntryEdit(E::OilFlow), "26.4");
+    void TypeOperatingPoint(const QString& Heat, const QString& Flow = "26.4") {
+        Type(EntryEdit(E::OilFlow), Flow);
         Type(EntryEdit(E::MaxTemp), "140");
         Type(EntryEdit(E::AirTemp), "86");
         Type(EntryEdit(E::Altitude), "0");
@@ -211,6 +214,137 @@ TEST_F(CaseWindow, OpenRecentListsTheLastTenCasesNewestFirst) {
     EXPECT_EQ(Window->Session().Path(), saved[3]);
     emit Window->RecentCasesMenu->aboutToShow();
     EXPECT_EQ(Window->RecentCasesMenu->actions().at(0)->text(), saved[3]);
+}
+
+// Three positions: a sized VAM cooler, a VDM cooler picked and rated, and one not calculated.
+class CasePositions : public CaseWindow {
+protected:
+    void BuildThreePositions() {
+        TypeOperatingPoint("68240");
+        Page->CalculateNewButton->click();
+        Page->AddPositionAction->trigger();
+        Page->SeriesButton(DcMotorSeries)->click();
+        TypeOperatingPoint("20000", "10");
+        Pick(Page->ModelList, 2);
+        Page->CalculateSelectedButton->click();
+        Page->AddPositionAction->trigger();
+        Type(EntryEdit(E::HeatDiss), "30000");
+        ASSERT_EQ(List()->count(), 3);
+    }
+
+    QListWidget* List() const { return Page->PositionsList; }
+    QStringList Names() const {
+        QStringList names;
+        for (int row = 0; row < List()->count(); ++row)
+            names.append(List()->item(row)->text());
+        return names;
+    }
+    // As the user clicks a position in the list.
+    void PickPosition(int Row) { List()->setCurrentRow(Row); }
+
+    struct TShown {
+        QStringList Entries;
+        QStringList Results;
+        QString Model;
+        bool operator==(const TShown&) const = default;
+    };
+    TShown ShownNow() const { return {EntryTexts(), PanelTexts(), Page->ModelList->currentText()}; }
+};
+
+TEST_F(CasePositions, AThreePositionCaseComesBackFromItsFile) {
+    BuildThreePositions();
+    QList<TShown> shown;
+    for (int row = 0; row < 3; ++row) {
+        PickPosition(row);
+        shown.append(ShownNow());
+    }
+    EXPECT_FALSE(shown[0].Results[0].isEmpty());
+    EXPECT_FALSE(shown[1].Results[0].isEmpty());
+    EXPECT_TRUE(shown[2].Results[0].isEmpty());
+    EXPECT_EQ(Names(), (QStringList{"Position 1", "Position 2", "Position 3"}));
+    SaveAs = Dir.filePath("three.aircase");
+    Window->SaveCaseMenuItem->trigger();
+    Window->CloseCaseMenuItem->trigger();
+    EXPECT_EQ(List()->count(), 1);
+
+    OpenPath = SaveAs;
+    Window->OpenCaseMenuItem->trigger();
+    ASSERT_EQ(List()->count(), 3);
+    EXPECT_EQ(List()->currentRow(), 0);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        PickPosition(row);
+        EXPECT_EQ(ShownNow(), shown[row]);
+    }
+    EXPECT_TRUE(Page->SeriesButton(DcMotorSeries)->isChecked()); // the third kept VDM
+    EXPECT_FALSE(Window->isWindowModified());
+    EXPECT_TRUE(Recorded.Shown.isEmpty()) << Recorded.Texts().join('\n').toStdString();
+
+    QString error;
+    const std::optional<TCase> saved = ReadCaseFile(SaveAs, error);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Positions[0].ModelChoice, TModelChoice::New);
+    EXPECT_EQ(saved->Positions[1].ModelChoice, TModelChoice::Selected);
+    EXPECT_EQ(saved->Positions[1].Series, DcMotorSeries);
+    EXPECT_FALSE(saved->Positions[2].Results);
+}
+
+TEST_F(CasePositions, PickingAPositionShowsItCalculatedAgain) {
+    BuildThreePositions();
+    PickPosition(0);
+    const TShown first = ShownNow();
+    PickPosition(1);
+    EXPECT_TRUE(Page->SeriesButton(DcMotorSeries)->isChecked());
+    EXPECT_EQ(Page->ModelList->currentIndex(), 2);
+    EXPECT_FALSE(PanelTexts()[0].isEmpty());
+    EXPECT_NE(ShownNow(), first);
+    PickPosition(0);
+    EXPECT_TRUE(Page->SeriesButton(AcMotorSeries)->isChecked());
+    EXPECT_EQ(ShownNow(), first);
+}
+
+TEST_F(CasePositions, EditingAnEntryClearsThePositionsResultsUntilItIsCalculated) {
+    BuildThreePositions();
+    PickPosition(0);
+    ASSERT_TRUE(Window->Session().CurrentPosition().Results);
+    Type(EntryEdit(E::HeatDiss), "50000");
+    EXPECT_FALSE(Window->Session().CurrentPosition().Results);
+    EXPECT_EQ(Window->Session().CurrentPosition().CoolingRequired.Shown, "50000");
+    EXPECT_TRUE(Window->Session().Case().Positions[1].Results); // the others keep theirs
+    Page->CalculateNewButton->click();
+    ASSERT_TRUE(Window->Session().CurrentPosition().Results);
+    EXPECT_EQ(Window->Session().CurrentPosition().Results->Texts.value("HeatLoadStr"),
+              Page->ResultValue(TResultLine::HeatLoad)->text());
+}
+
+TEST_F(CasePositions, PositionsAreDuplicatedRenamedMovedAndDeleted) {
+    BuildThreePositions();
+    PickPosition(0);
+    Page->DuplicatePositionAction->trigger();
+    EXPECT_EQ(Names(), (QStringList{"Position 1", "Position 4", "Position 2", "Position 3"}));
+    EXPECT_EQ(List()->currentRow(), 1);
+    EXPECT_EQ(Window->Session().Case().Positions[1].Results,
+              Window->Session().Case().Positions[0].Results);
+
+    List()->item(1)->setText("Press line 4"); // as the name edited in place
+    EXPECT_EQ(Window->Session().Case().Positions[1].Name, "Press line 4");
+
+    Page->MovePositionDownAction->trigger();
+    EXPECT_EQ(Names(), (QStringList{"Position 1", "Position 2", "Press line 4", "Position 3"}));
+    EXPECT_EQ(List()->currentRow(), 2);
+    Page->MovePositionUpAction->trigger();
+    Page->MovePositionUpAction->trigger();
+    EXPECT_EQ(Names(), (QStringList{"Press line 4", "Position 1", "Position 2", "Position 3"}));
+    EXPECT_FALSE(Page->MovePositionUpAction->isEnabled());
+
+    Page->DeletePositionAction->trigger();
+    EXPECT_EQ(Names(), (QStringList{"Position 1", "Position 2", "Position 3"}));
+    EXPECT_EQ(List()->currentRow(), 0);
+    Page->DeletePositionAction->trigger();
+    Page->DeletePositionAction->trigger();
+    EXPECT_EQ(Names(), (QStringList{"Position 3"}));
+    EXPECT_FALSE(Page->DeletePositionAction->isEnabled());
+    EXPECT_EQ(EntryEdit(E::HeatDiss)->text(), "30000");
 }
 
 } // namespace
