@@ -6,6 +6,7 @@
 #include "pages/case/RecentCases.h"
 #include "settings/ProgramVersion.h"
 #include "settings/StoredValues.h"
+#include "ui/CaseDetailsDialog.h"
 #include "ui/PageInputs.h"
 
 #include <QDir>
@@ -39,19 +40,21 @@ void TMainWindow::BuildCaseMenu() {
     SaveCaseMenuItem = item(QStringLiteral("mmSaveCase"));
     SaveCaseAsMenuItem = item(QStringLiteral("mmSaveCaseAs"));
     CloseCaseMenuItem = item(QStringLiteral("mmCloseCase"));
+    CaseDetailsMenuItem = item(QStringLiteral("mmCaseDetails"));
     FileMenuSeparatorCase = new QAction(FileMenu);
     FileMenuSeparatorCase->setSeparator(true);
     FileMenuSeparatorCase->setObjectName(QStringLiteral("mmBarCase"));
     QAction* first = FileMenu->actions().value(0);
     FileMenu->insertActions(first, {NewCaseMenuItem, OpenCaseMenuItem});
     FileMenu->insertMenu(first, RecentCasesMenu);
-    FileMenu->insertActions(
-        first, {SaveCaseMenuItem, SaveCaseAsMenuItem, CloseCaseMenuItem, FileMenuSeparatorCase});
+    FileMenu->insertActions(first, {SaveCaseMenuItem, SaveCaseAsMenuItem, CloseCaseMenuItem,
+                                    CaseDetailsMenuItem, FileMenuSeparatorCase});
     connect(NewCaseMenuItem, &QAction::triggered, this, &TMainWindow::NewCase);
     connect(OpenCaseMenuItem, &QAction::triggered, this, &TMainWindow::OpenCase);
     connect(SaveCaseMenuItem, &QAction::triggered, this, &TMainWindow::SaveCase);
     connect(SaveCaseAsMenuItem, &QAction::triggered, this, &TMainWindow::SaveCaseAs);
     connect(CloseCaseMenuItem, &QAction::triggered, this, &TMainWindow::NewCase);
+    connect(CaseDetailsMenuItem, &QAction::triggered, this, &TMainWindow::EditCaseDetails);
     connect(RecentCasesMenu, &QMenu::aboutToShow, this, &TMainWindow::FillRecentCasesMenu);
     FillRecentCasesMenu();
     ConnectPositionsList();
@@ -215,4 +218,21 @@ QString TMainWindow::AskSaveCasePathInFileDialog(const QString& Proposed) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+void TMainWindow::EditCaseDetails() {
+    TCase details = CaseSession->Case();
+    if (!AskCaseDetails(details))
+        return;
+    CaseSession->SetDetails(details);
+    ShowCaseTitle();
+}
+
+bool TMainWindow::AskCaseDetailsInDialog(TCase& Details) {
+    TCaseDetailsDialog dialog(TextVariables, this);
+    dialog.ShowDetails(Details);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Details = dialog.Details();
+    return true;
 }

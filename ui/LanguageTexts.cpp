@@ -37,13 +37,14 @@ enum TFileMenuItem : int {
     SaveCaseItem = 3,
     SaveCaseAsItem = 4,
     CloseCaseItem = 5,
-    CoolerItem = 7,
-    PowerItem = 8,
-    DimensionItem = 9,
-    LanguageItem = 11,
-    PrintItem = 13,
-    ExportItem = 14,
-    ExitItem = 16
+    CaseDetailsItem = 6,
+    CoolerItem = 8,
+    PowerItem = 9,
+    DimensionItem = 10,
+    LanguageItem = 12,
+    PrintItem = 14,
+    ExportItem = 15,
+    ExitItem = 17
 };
 
 void ApplyMainGroupTexts(TMainWindow& W, TLanguage& L) {
@@ -131,6 +132,14 @@ void ApplySelectionPageTexts(TMainWindow& W, TLanguage& L) {
     texts.CaseFileType = L.GetTxt(CaseFileType);
     texts.UntitledCase = L.GetTxt(UntitledCase);
     texts.NumberedPosition = L.GetTxt(NumberedPosition);
+    SetMenuCaptionWithHotkey(L.GetTxt(CaseDetails), W.FileMenu, CaseDetailsItem);
+    texts.CaseDetails = L.GetTxt(CaseDetails);
+    texts.CustomerCaption = L.GetTxt(Customer);
+    texts.ProjectCaption = L.GetTxt(Project);
+    texts.YourReferenceCaption = L.GetTxt(YourReference);
+    texts.OurReferenceCaption = L.GetTxt(OurReference);
+    texts.RevisionCaption = L.GetTxt(Revision);
+    texts.NotesCaption = L.GetTxt(CaseNotes);
     s.PositionsGroup->setTitle(L.GetTxt(Positions));
     s.AddPositionAction->setText(L.GetTxt(AddPosition));
     s.DuplicatePositionAction->setText(L.GetTxt(DuplicatePosition));

@@ -204,6 +204,8 @@ void TMainWindow::PrintSelection() {
     if (!TheLanguage || !SelectionHooks)
         return;
     TPrintSetupDialog& dialog = PrintSetupDialog();
+    dialog.Controller().CaseYourRef = CaseSession->Case().YourReference;
+    dialog.Controller().CaseOurRef = CaseSession->Case().OurReference;
     RunPrintCommand(*TheLanguage, dialog.Controller(), [&](const TPrintSetupChoice& Choice) {
         const TSelectionReport report{SelectionHooks->ReportData(), Choice.Texts, Choice.References,
                                       Edition() == TEdition::US, IniFilePath};

@@ -2,6 +2,7 @@
 
 #include "core/CoolerTypes.h"
 #include "core/Editions.h"
+#include "pages/case/CaseDocument.h"
 #include "report/ReportFormat.h"
 #include "settings/Edition.h"
 #include "settings/ServiceMargins.h"
@@ -121,6 +122,8 @@ public:
     bool SaveCase();
     // File > Save as...: the case in a file the user names.
     bool SaveCaseAs();
+    // File > Case details...: the case's header edited in its dialog.
+    void EditCaseDetails();
     // Before the case is left: unsaved work is saved, discarded or keeps the case, as the user
     // answers; true when the case may be left.
     bool SettleUnsavedChanges();
@@ -151,6 +154,7 @@ public:
     QAction* SaveCaseMenuItem;
     QAction* SaveCaseAsMenuItem;
     QAction* CloseCaseMenuItem;
+    QAction* CaseDetailsMenuItem;
     QAction* FileMenuSeparatorCase;
     QAction* SelectionMenuItem;
     QAction* HeatLoadMenuItem;
@@ -192,6 +196,12 @@ public:
     std::function<QString()> AskOpenCasePath = [this] { return AskOpenCasePathInFileDialog(); };
     std::function<QString(const QString& Proposed)> AskSaveCasePath =
         [this](const QString& Proposed) { return AskSaveCasePathInFileDialog(Proposed); };
+
+    // How the case's header is edited: the details dialog, modal, which changes `Details` and
+    // gives true for OK. Tests put their own.
+    std::function<bool(TCase& Details)> AskCaseDetails = [this](TCase& Details) {
+        return AskCaseDetailsInDialog(Details);
+    };
 
     QString ProgramPath; // ends in a directory separator
     // The catalogue directory the pages read, ending in a directory separator; set by
@@ -235,6 +245,7 @@ private:
     QString AskReportPathInFileDialog(const QString& Proposed, TReportFormat Format);
     QString AskExportPathInFileDialog(const QString& Proposed);
     QString AskOpenCasePathInFileDialog();
+    bool AskCaseDetailsInDialog(TCase& Details);
     QString AskSaveCasePathInFileDialog(const QString& Proposed);
     void BuildCaseMenu();
     // The window's title: the program's, or the case file's name with the modified mark.

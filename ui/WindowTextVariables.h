@@ -40,4 +40,12 @@ struct TWindowTextVariables {
     QString UnsavedCaseQuestion;
     QString UntitledCase;
     QString NumberedPosition; // "Position %1"
+    // The case details dialog: its menu item's caption (its title) and the fields' captions.
+    QString CaseDetails;
+    QString CustomerCaption;
+    QString ProjectCaption;
+    QString YourReferenceCaption;
+    QString OurReferenceCaption;
+    QString RevisionCaption;
+    QString NotesCaption;
 };

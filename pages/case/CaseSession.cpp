@@ -87,3 +87,17 @@ bool TCaseSession::MovePosition(int Index, int Step) {
     Changed = true;
     return true;
 }
+
+void TCaseSession::SetDetails(const TCase& Details) {
+    TCase changed = Kept;
+    changed.Customer = Details.Customer;
+    changed.Project = Details.Project;
+    changed.YourReference = Details.YourReference;
+    changed.OurReference = Details.OurReference;
+    changed.Revision = Details.Revision;
+    changed.Notes = Details.Notes;
+    if (changed == Kept)
+        return;
+    Kept = changed;
+    Changed = true;
+}

@@ -32,6 +32,10 @@ public:
     // The current position as the page shows it now; the case changes when it differs.
     void UpdateCurrent(const TCasePosition& Position);
 
+    // The case's header: customer, project, references, revision and notes as `Details` holds
+    // them; its positions and times stay. The case changes when the header does.
+    void SetDetails(const TCase& Details);
+
     // The positions list. Each change but picking changes the case; the position at `Index`
     // must exist.
     void PickPosition(int Index);

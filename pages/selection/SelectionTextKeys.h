@@ -67,6 +67,14 @@ inline constexpr const char* DeletePosition = "49";
 inline constexpr const char* MovePositionUp = "50";
 inline constexpr const char* MovePositionDown = "51";
 inline constexpr const char* NumberedPosition = "52";
+// The case details: the File menu's item and the captions of the dialog's fields.
+inline constexpr const char* CaseDetails = "53";
+inline constexpr const char* Customer = "54";
+inline constexpr const char* Project = "55";
+inline constexpr const char* YourReference = "56";
+inline constexpr const char* OurReference = "57";
+inline constexpr const char* Revision = "58";
+inline constexpr const char* CaseNotes = "59";
 
 // MainGroup
 inline constexpr const char* AlterationsNote = "18";

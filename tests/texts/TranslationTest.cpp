@@ -128,6 +128,9 @@ const std::vector<SameAsEnglish> AllowedSameAsEnglish = {
     {{FRENCH}, Page_5, {"10"}, "\"Italien\" is the French name of Italian"},
     {{GERMAN, FRENCH, SWEDISH, DANISH}, Page_1, {"52"}, "\"Position\" is the same word"},
     {{FRENCH}, Page_1, {"45"}, "\"Positions\" is the same word"},
+    {{FRENCH}, Page_1, {"59"}, "\"Notes\" is the same word"},
+    {{DUTCH}, Page_1, {"55"}, "\"Project\" is the same word"},
+    {{GERMAN, SWEDISH, DANISH}, Page_1, {"58"}, "\"Revision\" is the same word"},
 };
 
 bool InTellingRows(TLanguageType Language, TLanguagePageType Page, const QString& Key) {

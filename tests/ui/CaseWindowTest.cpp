@@ -5,6 +5,7 @@
 #include "pages/case/CaseSession.h"
 #include "pages/case/RecentCases.h"
 #include "settings/StoredValues.h"
+#include "ui/CaseDetailsDialog.h"
 #include "ui/SelectionPage.h"
 #include "ui/SelectionPageLogic.h"
 #include "ui/UnitEntry.h"
@@ -173,6 +174,52 @@ TEST_F(CaseWindow, ANewCaseThatHoldsOnlyWhatThePageKeepsAsksNothing) {
     Window->NewCaseMenuItem->trigger();
     EXPECT_TRUE(Recorded.Shown.isEmpty()) << Recorded.Texts().join('\n').toStdString();
     EXPECT_EQ(Window->windowTitle(), "  U.S. Version  2.03");
+}
+
+TEST_F(CaseWindow, TheCaseDetailsAreEditedAndSaved) {
+    const QString path = SavedCase("details.aircase");
+    Window->AskCaseDetails = [](TCase& Details) {
+        Details.Customer = "Nordhavn Hydraulik A/S";
+        Details.YourReference = "RFQ 2026-117";
+        Details.Notes = "Quote by Friday\nsecond line";
+        return true;
+    };
+    Window->CaseDetailsMenuItem->trigger();
+    EXPECT_TRUE(Window->isWindowModified());
+    Window->SaveCaseMenuItem->trigger();
+    QString error;
+    const std::optional<TCase> saved = ReadCaseFile(path, error);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Customer, "Nordhavn Hydraulik A/S");
+    EXPECT_EQ(saved->YourReference, "RFQ 2026-117");
+    EXPECT_EQ(saved->Notes, "Quote by Friday\nsecond line");
+
+    // Cancelled, the details stay as they were.
+    Window->AskCaseDetails = [](TCase& Details) {
+        Details.Customer = "someone else";
+        return false;
+    };
+    Window->CaseDetailsMenuItem->trigger();
+    EXPECT_EQ(Window->Session().Case().Customer, "Nordhavn Hydraulik A/S");
+    EXPECT_FALSE(Window->isWindowModified());
+}
+
+TEST_F(CaseWindow, TheDetailsDialogShowsAndGivesTheHeader) {
+    TCase header;
+    header.Customer = "Nordhavn";
+    header.Project = "Press shop";
+    header.YourReference = "RFQ 1";
+    header.OurReference = "AOC 2";
+    header.Revision = "B";
+    header.Notes = "two\nlines";
+    TCaseDetailsDialog dialog(Window->TextVariables, Window.get());
+    dialog.ShowDetails(header);
+    EXPECT_EQ(dialog.OurReferenceEntry->text(), "AOC 2");
+    EXPECT_EQ(dialog.Details(), header);
+    dialog.RevisionEntry->setText("C");
+    header.Revision = "C";
+    EXPECT_EQ(dialog.Details(), header);
+    EXPECT_EQ(dialog.windowTitle(), "Case details");
 }
 
 TEST_F(CaseWindow, ADamagedFileIsToldAndTheCaseStays) {

@@ -31,6 +31,7 @@ constexpr TNamedControl NamedControls[]{
     {"mmSaveCase", "QAction"},
     {"mmSaveCaseAs", "QAction"},
     {"mmCloseCase", "QAction"},
+    {"mmCaseDetails", "QAction"},
     {"mmBarCase", "QAction"},
     {"mmCooler", "QAction"},
     {"mmPower", "QAction"},

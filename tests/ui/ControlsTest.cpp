@@ -86,9 +86,9 @@ TEST_F(WindowTest, FileMenuHoldsItsItemsAndSeparatorsInOrder) {
     for (const QAction* item : window->FileMenu->actions())
         names.append(item->objectName());
     EXPECT_EQ(names, (QStringList{"mmNewCase", "mmOpenCase", "mmRecentCasesItem", "mmSaveCase",
-                                  "mmSaveCaseAs", "mmCloseCase", "mmBarCase", "mmCooler", "mmPower",
-                                  "mmDimension", "mmBar2", "mmLanguage", "mmBar4", "mmPrint",
-                                  "mmExportResults", "mmBar5", "mmExit"}));
+                                  "mmSaveCaseAs", "mmCloseCase", "mmCaseDetails", "mmBarCase",
+                                  "mmCooler", "mmPower", "mmDimension", "mmBar2", "mmLanguage",
+                                  "mmBar4", "mmPrint", "mmExportResults", "mmBar5", "mmExit"}));
 }
 
 } // namespace

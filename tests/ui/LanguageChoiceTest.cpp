@@ -24,9 +24,9 @@ TEST_F(WindowTest, ChoosingSpanishMarksFreeLettersAndIsRememberedAtTheNextStart)
     EXPECT_EQ(
         Captions(window->FileMenu),
         (QStringList{"&Nuevo caso", "&Abrir caso...", "A&biertos recientemente", "&Guardar caso",
-                     "G&uardar caso como...", "Ce&rrar caso", "-", "S&elección del intercambiador",
-                     "&Cálculo de la capacidad", "&Dimensiones", "-", "&Idioma", "-", "I&mpresora",
-                     "&Exportar resultados...", "-", "S&alir"}));
+                     "G&uardar caso como...", "Ce&rrar caso", "Da&tos del caso...", "-",
+                     "S&elección del intercambiador", "&Cálculo de la capacidad", "&Dimensiones",
+                     "-", "&Idioma", "-", "I&mpresora", "&Exportar resultados...", "-", "S&alir"}));
     EXPECT_EQ(TabCaptions(*window), SpanishTabs);
     int32_t stored = -1;
     EXPECT_TRUE(TSettingsStore(window->StoreRoots()).ReadLanguageNumber(stored));
@@ -41,9 +41,9 @@ TEST_F(WindowTest, ChoosingSpanishMarksFreeLettersAndIsRememberedAtTheNextStart)
     EXPECT_EQ(
         Captions(window->FileMenu),
         (QStringList{"&Nuevo caso", "&Abrir caso...", "A&biertos recientemente", "&Guardar caso",
-                     "G&uardar caso como...", "Ce&rrar caso", "-", "S&elección del intercambiador",
-                     "&Cálculo de la capacidad", "&Dimensiones", "-", "&Idioma", "-", "I&mpresora",
-                     "&Exportar resultados...", "-", "&Salir"}));
+                     "G&uardar caso como...", "Ce&rrar caso", "D&atos del caso...", "-",
+                     "S&elección del intercambiador", "&Cálculo de la capacidad", "&Dimensiones",
+                     "-", "&Idioma", "-", "I&mpresora", "&Exportar resultados...", "-", "&Salir"}));
     EXPECT_EQ(Captions(window->HelpMenu), (QStringList{"&Version", "-"}));
 }
 

@@ -40,9 +40,9 @@ TEST_F(WindowTest, FirstEnglishStartMarksTheAcceleratorsOfTheWorkedExample) {
     EXPECT_EQ(TopLevelCaptions(*window), (QStringList{"&File", "&About"}));
     EXPECT_EQ(Captions(window->FileMenu),
               (QStringList{"&New case", "&Open case...", "O&pen recent", "&Save case",
-                           "Sa&ve case as...", "C&lose case", "-", "&Cooler selection",
-                           "C&apacity calculation", "&Dimensions", "-", "&Language", "-",
-                           "&Printer", "E&xport results...", "-", "&Exit"}));
+                           "Sa&ve case as...", "C&lose case", "Ca&se details...", "-",
+                           "&Cooler selection", "C&apacity calculation", "&Dimensions", "-",
+                           "&Language", "-", "&Printer", "E&xport results...", "-", "&Exit"}));
     EXPECT_EQ(Captions(window->HelpMenu), (QStringList{"&Version", "-"}));
 }
 
