@@ -66,8 +66,11 @@ void TMainWindow::FillRecentCasesMenu() {
     for (const QString& path : paths) {
         QAction* open = RecentCasesMenu->addAction(QDir::toNativeSeparators(path));
         connect(open, &QAction::triggered, this, [this, path] {
-            if (SettleUnsavedChanges())
-                OpenCaseFile(path);
+            if (!SettleUnsavedChanges() || OpenCaseFile(path))
+                return;
+            // A case that cannot be opened (moved, deleted, damaged) leaves the list.
+            TStoreStoredValues settings(Roots);
+            ForgetRecentCase(settings, path);
         });
     }
     RecentCasesMenu->setEnabled(!paths.isEmpty());

@@ -23,7 +23,9 @@ void TMainWindow::ConnectPositionsList() {
         if (row < 0)
             return;
         if (name.isEmpty()) {
-            ShowPositionsList();
+            // A position keeps a name: the one it had comes back.
+            const QSignalBlocker quiet(SelectionPage->PositionsList);
+            Item->setText(CaseSession->Case().Positions.value(row).Name);
             return;
         }
         CaseSession->RenamePosition(row, name);

@@ -261,6 +261,15 @@ TEST_F(CaseWindow, OpenRecentListsTheLastTenCasesNewestFirst) {
     EXPECT_EQ(Window->Session().Path(), saved[3]);
     emit Window->RecentCasesMenu->aboutToShow();
     EXPECT_EQ(Window->RecentCasesMenu->actions().at(0)->text(), saved[3]);
+
+    // A case gone since leaves the list with the reader's message.
+    ASSERT_TRUE(QFile::remove(saved[5]));
+    Recorded.Shown.clear();
+    Window->RecentCasesMenu->actions().at(5)->trigger();
+    ASSERT_EQ(Recorded.Shown.size(), 1);
+    EXPECT_EQ(Recorded.Shown[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(Window->Session().Path(), saved[3]);
+    EXPECT_FALSE(RecentCases(TStoreStoredValues(Window->StoreRoots())).contains(saved[5]));
 }
 
 // Three positions: a sized VAM cooler, a VDM cooler picked and rated, and one not calculated.
@@ -374,6 +383,9 @@ TEST_F(CasePositions, PositionsAreDuplicatedRenamedMovedAndDeleted) {
               Window->Session().Case().Positions[0].Results);
 
     List()->item(1)->setText("Press line 4"); // as the name edited in place
+    EXPECT_EQ(Window->Session().Case().Positions[1].Name, "Press line 4");
+    List()->item(1)->setText("  "); // a name cannot be emptied
+    EXPECT_EQ(List()->item(1)->text(), "Press line 4");
     EXPECT_EQ(Window->Session().Case().Positions[1].Name, "Press line 4");
 
     Page->MovePositionDownAction->trigger();
