@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 
+// The answers to unsaved changes: save them first, go on without them, or stop what was asked.
+enum class TUnsavedChoice { Save, Discard, Cancel };
+
 // Every modal message of the program goes through one service, handed to whatever may have
 // something to tell. The window is given a message-box implementation; tests and the
 // command-line tool use the recording one, so nothing ever blocks on a dialog.
@@ -13,9 +16,11 @@ public:
     virtual void Information(const QString& text) = 0;
     // An error that offers another attempt, with Yes and No buttons; true for Yes.
     virtual bool YesNo(const QString& text) = 0;
+    // A question about unsaved changes, with Save, Discard and Cancel buttons.
+    virtual TUnsavedChoice SaveDiscardCancel(const QString& text) = 0;
 };
 
-enum class TMessageKind { Error, Information, YesNo };
+enum class TMessageKind { Error, Information, YesNo, SaveDiscardCancel };
 
 struct TShownMessage {
     TMessageKind Kind;
@@ -23,7 +28,7 @@ struct TShownMessage {
     bool operator==(const TShownMessage&) const = default;
 };
 
-// Keeps every message in order; questions are answered with YesNoAnswer.
+// Keeps every message in order; questions are answered with YesNoAnswer and UnsavedAnswer.
 class TRecordingMessages : public TMessageService {
 public:
     void Error(const QString& text) override { Shown.append({TMessageKind::Error, text}); }
@@ -33,6 +38,10 @@ public:
     bool YesNo(const QString& text) override {
         Shown.append({TMessageKind::YesNo, text});
         return YesNoAnswer;
+    }
+    TUnsavedChoice SaveDiscardCancel(const QString& text) override {
+        Shown.append({TMessageKind::SaveDiscardCancel, text});
+        return UnsavedAnswer;
     }
 
     QStringList Texts() const {
@@ -44,4 +53,5 @@ public:
 
     QList<TShownMessage> Shown;
     bool YesNoAnswer = false;
+    TUnsavedChoice UnsavedAnswer = TUnsavedChoice::Cancel;
 };

@@ -29,15 +29,22 @@ namespace {
 // The main menu's top level holds File and About; accelerators are chosen among these two.
 constexpr int TopLevelItems = 2;
 
-// Positions of the File menu's items, separators counted.
+// Positions of the File menu's items, separators counted: the case's commands, then the pages.
 enum TFileMenuItem : int {
-    CoolerItem = 0,
-    PowerItem = 1,
-    DimensionItem = 2,
-    LanguageItem = 4,
-    PrintItem = 6,
-    ExportItem = 7,
-    ExitItem = 9
+    NewCaseItem = 0,
+    OpenCaseItem = 1,
+    RecentCasesItem = 2,
+    SaveCaseItem = 3,
+    SaveCaseAsItem = 4,
+    CloseCaseItem = 5,
+    CaseDetailsItem = 6,
+    CoolerItem = 8,
+    PowerItem = 9,
+    DimensionItem = 10,
+    LanguageItem = 12,
+    PrintItem = 14,
+    ExportItem = 15,
+    ExitItem = 17
 };
 
 void ApplyMainGroupTexts(TMainWindow& W, TLanguage& L) {
@@ -115,6 +122,31 @@ void ApplySelectionPageTexts(TMainWindow& W, TLanguage& L) {
     SetMenuCaptionWithHotkey(L.GetTxt(ExportResults), W.FileMenu, ExportItem);
     texts.CsvFileType = L.GetTxt(CsvFileType);
     texts.ExportNotSaved = L.GetTxt(ExportNotSaved);
+    SetMenuCaptionWithHotkey(L.GetTxt(NewCase), W.FileMenu, NewCaseItem);
+    SetMenuCaptionWithHotkey(L.GetTxt(OpenCase), W.FileMenu, OpenCaseItem);
+    SetMenuCaptionWithHotkey(L.GetTxt(RecentCases), W.FileMenu, RecentCasesItem);
+    SetMenuCaptionWithHotkey(L.GetTxt(SaveCase), W.FileMenu, SaveCaseItem);
+    SetMenuCaptionWithHotkey(L.GetTxt(SaveCaseAs), W.FileMenu, SaveCaseAsItem);
+    SetMenuCaptionWithHotkey(L.GetTxt(CloseCase), W.FileMenu, CloseCaseItem);
+    texts.UnsavedCaseQuestion = L.GetTxt(UnsavedCaseQuestion);
+    texts.CaseFileType = L.GetTxt(CaseFileType);
+    texts.UntitledCase = L.GetTxt(UntitledCase);
+    texts.NumberedPosition = L.GetTxt(NumberedPosition);
+    SetMenuCaptionWithHotkey(L.GetTxt(CaseDetails), W.FileMenu, CaseDetailsItem);
+    texts.CaseDetails = L.GetTxt(CaseDetails);
+    texts.CustomerCaption = L.GetTxt(Customer);
+    texts.ProjectCaption = L.GetTxt(Project);
+    texts.YourReferenceCaption = L.GetTxt(YourReference);
+    texts.OurReferenceCaption = L.GetTxt(OurReference);
+    texts.RevisionCaption = L.GetTxt(Revision);
+    texts.NotesCaption = L.GetTxt(CaseNotes);
+    s.PositionsGroup->setTitle(L.GetTxt(Positions));
+    s.AddPositionAction->setText(L.GetTxt(AddPosition));
+    s.DuplicatePositionAction->setText(L.GetTxt(DuplicatePosition));
+    s.RenamePositionAction->setText(L.GetTxt(RenamePosition));
+    s.DeletePositionAction->setText(L.GetTxt(DeletePosition));
+    s.MovePositionUpAction->setText(L.GetTxt(MovePositionUp));
+    s.MovePositionDownAction->setText(L.GetTxt(MovePositionDown));
 }
 
 void ApplyHeatLoadPageTexts(TMainWindow& W, TLanguage& L) {

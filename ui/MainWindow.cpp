@@ -4,6 +4,7 @@
 #include "core/WholeFileWriter.h"
 #include "engine/CatalogueNames.h"
 #include "engine/ModelLists.h"
+#include "pages/case/CaseSession.h"
 #include "pages/printsetup/PrintCommand.h"
 #include "pages/printsetup/PrintSetupChoice.h"
 #include "report/ReportFile.h"
@@ -181,6 +182,7 @@ void TMainWindow::BuildMenu() {
         if (TheLanguage)
             AboutBox().ShowModal(*TheLanguage);
     });
+    BuildCaseMenu();
 }
 
 TAboutBox& TMainWindow::AboutBox() {
@@ -202,6 +204,8 @@ void TMainWindow::PrintSelection() {
     if (!TheLanguage || !SelectionHooks)
         return;
     TPrintSetupDialog& dialog = PrintSetupDialog();
+    dialog.Controller().CaseYourRef = CaseSession->Case().YourReference;
+    dialog.Controller().CaseOurRef = CaseSession->Case().OurReference;
     RunPrintCommand(*TheLanguage, dialog.Controller(), [&](const TPrintSetupChoice& Choice) {
         const TSelectionReport report{SelectionHooks->ReportData(), Choice.Texts, Choice.References,
                                       Edition() == TEdition::US, IniFilePath};
@@ -288,6 +292,7 @@ void TMainWindow::SetSelectionPageHooks(std::unique_ptr<TSelectionPageHooks> Hoo
     TSelectionPageHooks* hooks = Hooks.get();
     SetPageInputs(SelectionPageIndex, std::move(Hooks));
     SelectionHooks = hooks;
+    SelectionHooks->WhenEdited([this] { SelectionPageEdited(); });
 }
 
 void TMainWindow::StartUp() {
@@ -398,6 +403,10 @@ void TMainWindow::StoreOpenPageInputs() {
 }
 
 void TMainWindow::closeEvent(QCloseEvent* Event) {
+    if (!SettleUnsavedChanges()) {
+        Event->ignore();
+        return;
+    }
     StoreOpenPageInputs();
     QMainWindow::closeEvent(Event);
 }
@@ -452,9 +461,7 @@ void TMainWindow::showEvent(QShowEvent* Event) {
 }
 
 void TMainWindow::OnShown() {
-    const QString edition = TheEdition == TEdition::US ? QStringLiteral("  U.S. Version ")
-                                                       : QStringLiteral("  European version ");
-    setWindowTitle(edition + ProgramVersion->VersionNumberText());
+    ShowCaseTitle();
 
     ApplyLanguageTexts(*this);
 

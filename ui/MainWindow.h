@@ -2,6 +2,7 @@
 
 #include "core/CoolerTypes.h"
 #include "core/Editions.h"
+#include "pages/case/CaseDocument.h"
 #include "report/ReportFormat.h"
 #include "settings/Edition.h"
 #include "settings/ServiceMargins.h"
@@ -31,6 +32,7 @@ class TSelectionPageHooks;
 class TStartPage;
 class TPrintSetupDialog;
 class TCatalogueNames;
+class TCaseSession;
 class TProgramVersion;
 
 // The page indexes of PageTabs.
@@ -105,6 +107,38 @@ public:
     // page's name and today's date. A file that cannot be written is told.
     void ExportResults();
 
+    // The case the window works on (CaseSession.h), kept as a file through the File menu.
+    TCaseSession& Session() { return *CaseSession; }
+    // File > New case and Close case: after unsaved changes are settled, a new case of the page
+    // cleared, in no file.
+    void NewCase();
+    // File > Open...: after unsaved changes are settled, the case in a file the user names.
+    void OpenCase();
+    // The case in the file `Path`, its first position shown on the selection page. A file that
+    // cannot be read is told with the reader's message and changes nothing; false then.
+    bool OpenCaseFile(const QString& Path);
+    // File > Save: the case in its file, or where the user names for a case in none yet.
+    // False when it was not saved (cancelled, or a write that failed, which is told).
+    bool SaveCase();
+    // File > Save as...: the case in a file the user names.
+    bool SaveCaseAs();
+    // File > Case details...: the case's header edited in its dialog.
+    void EditCaseDetails();
+    // Before the case is left: unsaved work is saved, discarded or keeps the case, as the user
+    // answers; true when the case may be left.
+    bool SettleUnsavedChanges();
+    // Follows the selection page's edits into the case's current position.
+    void SelectionPageEdited();
+    // The positions list beside the selection page's inputs. Picking a position shows it on the
+    // page, calculated as its model was chosen; adding takes the page as it stands as a new
+    // position; a name is edited in place.
+    void PositionPicked(int Index);
+    void AddPosition();
+    void DuplicatePosition();
+    void RenamePosition();
+    void DeletePosition();
+    void MovePosition(int Step);
+
     QTabWidget* PageTabs;
     TStartPage* StartPage;           // tsMainGroup
     TSelectionPage* SelectionPage;   // TabSheet1
@@ -114,6 +148,14 @@ public:
 
     QMenuBar* MenuBar;
     QMenu* FileMenu;
+    QAction* NewCaseMenuItem;
+    QAction* OpenCaseMenuItem;
+    QMenu* RecentCasesMenu;
+    QAction* SaveCaseMenuItem;
+    QAction* SaveCaseAsMenuItem;
+    QAction* CloseCaseMenuItem;
+    QAction* CaseDetailsMenuItem;
+    QAction* FileMenuSeparatorCase;
     QAction* SelectionMenuItem;
     QAction* HeatLoadMenuItem;
     QAction* DimensionsMenuItem;
@@ -148,6 +190,18 @@ public:
     // lets an existing file be replaced; empty when the user cancels. Tests put their own.
     std::function<QString(const QString& Proposed)> AskExportPath =
         [this](const QString& Proposed) { return AskExportPathInFileDialog(Proposed); };
+
+    // How the case's files are asked for: the file dialogs, empty when the user cancels; Save as
+    // proposes a path. Tests put their own.
+    std::function<QString()> AskOpenCasePath = [this] { return AskOpenCasePathInFileDialog(); };
+    std::function<QString(const QString& Proposed)> AskSaveCasePath =
+        [this](const QString& Proposed) { return AskSaveCasePathInFileDialog(Proposed); };
+
+    // How the case's header is edited: the details dialog, modal, which changes `Details` and
+    // gives true for OK. Tests put their own.
+    std::function<bool(TCase& Details)> AskCaseDetails = [this](TCase& Details) {
+        return AskCaseDetailsInDialog(Details);
+    };
 
     QString ProgramPath; // ends in a directory separator
     // The catalogue directory the pages read, ending in a directory separator; set by
@@ -190,6 +244,24 @@ private:
     void PaintColours();
     QString AskReportPathInFileDialog(const QString& Proposed, TReportFormat Format);
     QString AskExportPathInFileDialog(const QString& Proposed);
+    QString AskOpenCasePathInFileDialog();
+    bool AskCaseDetailsInDialog(TCase& Details);
+    QString AskSaveCasePathInFileDialog(const QString& Proposed);
+    void BuildCaseMenu();
+    // The window's title: the program's, or the case file's name with the modified mark.
+    void ShowCaseTitle();
+    void FillRecentCasesMenu();
+    void ConnectPositionsList();
+    // A position without a name takes its number's, as the list shows it, before the list
+    // changes or the case is saved: a name then stays with its position.
+    void NameUnnamedPositions();
+    // The list as the case holds it, its current position picked.
+    void ShowPositionsList();
+    void ShowCurrentPosition();
+    // "Position 2" in the window's language, for a position numbered `Number` from 1.
+    QString NumberedPositionName(int Number) const;
+    bool WriteCase(const QString& Path);
+    QString ProgramTitle() const;
 
     TMessageService& Messages;
     TEdition TheEdition;
@@ -198,4 +270,7 @@ private:
     TSelectionPageHooks* SelectionHooks = nullptr; // owned as page 1's inputs
     TAboutBox* AboutBoxDialog = nullptr;
     TPrintSetupDialog* PrintSetupWindow = nullptr;
+    std::unique_ptr<TCaseSession> CaseSession;
+    // Set while a position is put on the page, whose actions are then no edits of the user.
+    bool ShowingPosition = false;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "pages/case/CaseDocument.h"
 #include "report/ReportTexts.h"
 #include "report/SelectionReportData.h"
 
 #include <QImage>
 #include <QString>
+
+#include <functional>
 
 // What the page change asks of a page: keep its inputs in the settings store when the user
 // leaves it, and put them back when the user comes back. Each page that remembers something
@@ -40,4 +43,10 @@ public:
     // The candidates and results as a table of operating points in CSV; empty while the page
     // shows no results.
     virtual QByteArray ExportedResults() = 0;
+    // `Position` with what the page shows now, and a position shown on the page and calculated
+    // as its model was chosen (PagePosition.h).
+    virtual TCasePosition PositionShown(const TCasePosition& Position) = 0;
+    virtual void ShowPosition(const TCasePosition& Position) = 0;
+    // `Action` runs after each of the user's edits, picks and calculations on the page.
+    virtual void WhenEdited(std::function<void()> Action) = 0;
 };

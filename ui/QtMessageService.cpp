@@ -28,3 +28,15 @@ void TQtMessageService::Information(const QString& text) {
 bool TQtMessageService::YesNo(const QString& text) {
     return Ask(QMessageBox::Critical, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
+
+TUnsavedChoice TQtMessageService::SaveDiscardCancel(const QString& text) {
+    switch (Ask(QMessageBox::Warning, text,
+                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Save:
+        return TUnsavedChoice::Save;
+    case QMessageBox::Discard:
+        return TUnsavedChoice::Discard;
+    default:
+        return TUnsavedChoice::Cancel;
+    }
+}

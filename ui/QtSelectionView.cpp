@@ -49,34 +49,54 @@ TQtSelectionView::TQtSelectionView(TMainWindow& Window)
 
 void TQtSelectionView::ConnectControls() {
     TSelectionController& c = SelectionController;
+    // The user's action, then whoever follows the page's changes.
+    const auto acted = [this](std::function<void()> Action) {
+        return [this, Action] {
+            Action();
+            if (OnUserAction)
+                OnUserAction();
+        };
+    };
     for (TSelectionEntry entry : SelectionEntries) {
         TUnitEntry* input = EntryOf(entry);
-        connect(input, &TUnitEntry::Changed, this, [&c, entry] { c.OnEntryChanged(entry); });
-        connect(input, &TUnitEntry::Left, this, [&c, entry] { c.OnEntryLeft(entry); });
-        connect(input, &TUnitEntry::UnitPicked, this, [&c, entry] { c.OnUnitPicked(entry); });
+        connect(input, &TUnitEntry::Changed, this, acted([&c, entry] { c.OnEntryChanged(entry); }));
+        connect(input, &TUnitEntry::Left, this, acted([&c, entry] { c.OnEntryLeft(entry); }));
+        connect(input, &TUnitEntry::UnitPicked, this,
+                acted([&c, entry] { c.OnUnitPicked(entry); }));
     }
     connect(EntryOf(TSelectionEntry::OilFlow), &TUnitEntry::Pressed, this,
             [&c] { c.OnFlowEntryClicked(); });
-    connect(Page.OilList, &QComboBox::activated, this, [&c] { c.OnOilGradePicked(); });
-    connect(Page.ModelList, &QComboBox::activated, this, [&c] { c.OnModelPicked(); });
+    connect(Page.OilList, &QComboBox::activated, this, acted([&c] { c.OnOilGradePicked(); }));
+    connect(Page.ModelList, &QComboBox::activated, this, acted([&c] { c.OnModelPicked(); }));
     for (TCoolerType series :
          {AcMotorSeries, DcMotorSeries, HydraulicMotorSeries, CoolingSystemSeries}) {
-        connect(SeriesButton(series), &QRadioButton::toggled, this, [&c, series](bool checked) {
-            if (checked)
-                c.OnSeriesPicked(series);
-        });
+        connect(SeriesButton(series), &QRadioButton::toggled, this,
+                [&c, series, this](bool checked) {
+                    if (!checked)
+                        return;
+                    c.OnSeriesPicked(series);
+                    if (OnUserAction)
+                        OnUserAction();
+                });
     }
-    connect(Page.HoldInletTempButton, &QRadioButton::toggled, this, [&c](bool checked) {
-        if (checked)
-            c.HoldInletTemperature();
+    connect(Page.HoldInletTempButton, &QRadioButton::toggled, this, [&c, this](bool checked) {
+        if (!checked)
+            return;
+        c.HoldInletTemperature();
+        if (OnUserAction)
+            OnUserAction();
     });
-    connect(Page.HoldCoolingButton, &QRadioButton::toggled, this, [&c](bool checked) {
-        if (checked)
-            c.HoldCoolingRequired();
+    connect(Page.HoldCoolingButton, &QRadioButton::toggled, this, [&c, this](bool checked) {
+        if (!checked)
+            return;
+        c.HoldCoolingRequired();
+        if (OnUserAction)
+            OnUserAction();
     });
     connect(Page.CalculateSelectedButton, &QPushButton::clicked, this,
-            [&c] { c.CalculateSelectedCooler(); });
-    connect(Page.CalculateNewButton, &QPushButton::clicked, this, [&c] { c.CalculateNewCooler(); });
+            acted([&c] { c.CalculateSelectedCooler(); }));
+    connect(Page.CalculateNewButton, &QPushButton::clicked, this,
+            acted([&c] { c.CalculateNewCooler(); }));
     connect(Page.CandidateGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TQtSelectionView::PickCandidate);
     connect(Page.CopyCandidatesAction, &QAction::triggered, this,
@@ -110,6 +130,8 @@ void TQtSelectionView::PickCandidate(const QModelIndex& current, const QModelInd
     }
     if (!picked)
         SetCurrentCandidate(previous);
+    else if (OnUserAction)
+        OnUserAction();
 }
 
 void TQtSelectionView::SetCurrentCandidate(const QModelIndex& index) {

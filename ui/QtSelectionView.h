@@ -28,6 +28,8 @@ public:
 
     // The dimensions page's series change, for that page's logic to fill in.
     std::function<void(TCoolerType)> OnShowDimensionSeries;
+    // Runs after each of the user's edits, picks and clicks has run its action.
+    std::function<void()> OnUserAction;
 
     QString EntryText(TSelectionEntry entry) const override;
     void SetEntryText(TSelectionEntry entry, const QString& text) override;

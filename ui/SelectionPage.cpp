@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,8 +166,51 @@ QWidget* TSelectionPage::NewInputColumn() {
         Inputs[static_cast<std::size_t>(input.Entry)] = group;
         layout->addWidget(group);
     }
+    layout->addWidget(NewPositionsGroup(column));
     layout->addStretch(1);
     return column;
+}
+
+QGroupBox* TSelectionPage::NewPositionsGroup(QWidget* Parent) {
+    PositionsGroup = NewGroup(QStringLiteral("gbPositions"), Parent);
+    PositionsList = new QListWidget(PositionsGroup);
+    PositionsList->setObjectName(QStringLiteral("lbPositions"));
+    PositionsList->setFixedHeight(PositionsList->fontMetrics().lineSpacing() * 3 + 8);
+    PositionsList->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                   QAbstractItemView::EditKeyPressed);
+    PositionsList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
+    // Symbols on the buttons, where six words of most languages would not fit; the commands'
+    // words are their tips and the list's context menu.
+    const auto command = [&](QAction*& Action, const char* ActionName, const char* ButtonName,
+                             const QString& Symbol) {
+        Action = new QAction(PositionsList);
+        Action->setObjectName(QLatin1String(ActionName));
+        PositionsList->addAction(Action);
+        auto* button = new QToolButton(PositionsGroup);
+        button->setObjectName(QLatin1String(ButtonName));
+        button->setText(Symbol);
+        connect(button, &QToolButton::clicked, Action, &QAction::trigger);
+        connect(Action, &QAction::changed, button, [Action, button] {
+            button->setToolTip(Action->text().remove(QLatin1Char('&')));
+            button->setEnabled(Action->isEnabled());
+        });
+        buttons->addWidget(button);
+    };
+    command(AddPositionAction, "acAddPosition", "sbAddPosition", QStringLiteral("+"));
+    command(DuplicatePositionAction, "acDuplicatePosition", "sbDuplicatePosition",
+            QStringLiteral("++"));
+    command(RenamePositionAction, "acRenamePosition", "sbRenamePosition", QStringLiteral("Aa"));
+    command(DeletePositionAction, "acDeletePosition", "sbDeletePosition", QStringLiteral("\u2212"));
+    command(MovePositionUpAction, "acMovePositionUp", "sbMovePositionUp", QStringLiteral("\u25B2"));
+    command(MovePositionDownAction, "acMovePositionDown", "sbMovePositionDown",
+            QStringLiteral("\u25BC"));
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(PositionsGroup);
+    layout->addWidget(PositionsList);
+    layout->addLayout(buttons);
+    return PositionsGroup;
 }
 
 QWidget* TSelectionPage::NewResultColumn() {

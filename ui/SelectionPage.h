@@ -13,6 +13,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -44,6 +45,17 @@ public:
     TUnitEntry* Input(TSelectionEntry Entry) const {
         return Inputs[static_cast<std::size_t>(Entry)];
     }
+
+    // The case's positions below the inputs: the list, whose names are edited in place, and its
+    // commands, in its context menu and as the buttons below it.
+    QGroupBox* PositionsGroup;
+    QListWidget* PositionsList;
+    QAction* AddPositionAction;
+    QAction* DuplicatePositionAction;
+    QAction* RenamePositionAction;
+    QAction* DeletePositionAction;
+    QAction* MovePositionUpAction;
+    QAction* MovePositionDownAction;
 
     QPushButton* CalculateSelectedButton;
     QPushButton* CalculateNewButton;
@@ -88,6 +100,7 @@ private:
 
     QWidget* NewSeriesColumn();
     QWidget* NewInputColumn();
+    QGroupBox* NewPositionsGroup(QWidget* Parent);
     QWidget* NewResultColumn();
     void AddResultLine(TResultLine Line, const char* CaptionName, const char* ValueName);
     void NewCandidatesGrid();

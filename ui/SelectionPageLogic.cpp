@@ -1,5 +1,7 @@
 #include "ui/SelectionPageLogic.h"
 
+#include "pages/case/PagePosition.h"
+
 #include "ui/SelectionDiagramChart.h"
 
 TSelectionPageLogic::TSelectionPageLogic(TMainWindow& Window) : View(Window) {}
@@ -41,4 +43,16 @@ QImage TSelectionPageLogic::ReportDiagram(const TReportTexts& Texts) {
 
 QByteArray TSelectionPageLogic::ExportedResults() {
     return View.Controller().ExportedResults();
+}
+
+TCasePosition TSelectionPageLogic::PositionShown(const TCasePosition& Position) {
+    return PositionOfPage(Position, View.Controller(), View);
+}
+
+void TSelectionPageLogic::ShowPosition(const TCasePosition& Position) {
+    ShowPositionOnPage(Position, View.Controller(), View);
+}
+
+void TSelectionPageLogic::WhenEdited(std::function<void()> Action) {
+    View.OnUserAction = std::move(Action);
 }

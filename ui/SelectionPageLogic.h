@@ -20,6 +20,9 @@ public:
     TSelectionReportData ReportData() override;
     QImage ReportDiagram(const TReportTexts& Texts) override;
     QByteArray ExportedResults() override;
+    TCasePosition PositionShown(const TCasePosition& Position) override;
+    void ShowPosition(const TCasePosition& Position) override;
+    void WhenEdited(std::function<void()> Action) override;
 
     TQtSelectionView View;
 };

@@ -34,4 +34,18 @@ struct TWindowTextVariables {
     QString SelectionPageName;
     QString CsvFileType;
     QString ExportNotSaved;
+    // The case file's type in the file dialogs, the question before unsaved changes are left
+    // ("%1": the case's file name, or UntitledCase for a case in no file yet).
+    QString CaseFileType;
+    QString UnsavedCaseQuestion;
+    QString UntitledCase;
+    QString NumberedPosition; // "Position %1"
+    // The case details dialog: its menu item's caption (its title) and the fields' captions.
+    QString CaseDetails;
+    QString CustomerCaption;
+    QString ProjectCaption;
+    QString YourReferenceCaption;
+    QString OurReferenceCaption;
+    QString RevisionCaption;
+    QString NotesCaption;
 };

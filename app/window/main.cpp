@@ -21,10 +21,11 @@
 namespace {
 
 const char* const Usage =
-    "Usage: aircooler [--help] [--version] [Qt options]\n"
+    "Usage: aircooler [--help] [--version] [Qt options] [CASE.aircase]\n"
     "\n"
     "Starts Air Oil Cooler Software, the sizing tool for air-oil coolers of hydraulic systems,\n"
-    "in its window. aircooler-cli sizes coolers without a window.\n"
+    "in its window, with the case file CASE.aircase open when one is named. aircooler-cli\n"
+    "sizes coolers without a window.\n"
     "\n"
     "  --help      print this text and exit\n"
     "  --version   print the version and the edition and exit\n"
@@ -77,5 +78,12 @@ int main(int argc, char* argv[]) {
     // A failed start-up has told the user why; the window never appeared.
     if (mainWindow.MustClose)
         return EXIT_FAILURE;
+    // The toolkit has taken its own options out: what remains after the program is a case.
+    for (const QString& argument : app.arguments().mid(1)) {
+        if (argument.endsWith(QStringLiteral(".aircase"), Qt::CaseInsensitive)) {
+            mainWindow.OpenCaseFile(argument);
+            break;
+        }
+    }
     return app.exec();
 }

@@ -68,6 +68,10 @@ void TPrintSetupController::OnShown(TLanguage& Store) {
         View.SetYourRefText(TShortText(Settings.YourRef()));
         View.SetOurRefText(TShortText(Settings.OurRef()));
     }
+    if (!CaseYourRef.isEmpty() || !CaseOurRef.isEmpty()) {
+        View.SetYourRefText(TShortText(CaseYourRef));
+        View.SetOurRefText(TShortText(CaseOurRef));
+    }
     PrintSetupNotYetShown = false;
 }
 

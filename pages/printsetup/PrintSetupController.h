@@ -29,6 +29,10 @@ public:
 
     // The user-interface language, handed in before the dialog is shown.
     TLanguageType WindowLanguage = ENGLISH;
+    // The references of the case the window has open, handed in before the dialog is shown; a
+    // case that has either offers both instead of the last ones typed.
+    QString CaseYourRef;
+    QString CaseOurRef;
     // The language the report is written in.
     TLanguageType ChosenLanguage = ENGLISH;
 

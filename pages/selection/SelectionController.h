@@ -5,6 +5,7 @@
 #include "engine/Sizing.h"
 #include "pages/selection/CopiedTable.h"
 #include "pages/selection/ResultPresentation.h"
+#include "pages/selection/ResultValues.h"
 #include "pages/selection/SelectionCaptions.h"
 #include "pages/selection/SelectionModelLists.h"
 #include "pages/selection/SelectionSettings.h"
@@ -112,6 +113,17 @@ public:
     std::optional<Rating> ShownRating() const {
         return Shown ? std::optional<Rating>(Shown->Result) : std::nullopt;
     }
+    // The numbers behind the results the panel shows, in the units their texts show; none while
+    // it shows none.
+    std::optional<ResultValues> ShownResultValues() const;
+    // The model list's name of the model whose results the panel shows; empty while it shows none.
+    QString ShownModelName() const;
+    // Whether the panel shows a model the user picked and had rated ("Calculate Selected
+    // Cooler"), rather than one of the sizing's candidates.
+    bool ShownModelRatedAlone() const { return Shown && Shown->RatedAloneIn; }
+    // The number an entry holds in the unit picked beside it: its text as read, or, for a text
+    // that does not read, the value last read converted to that unit.
+    double EntryValueInUnit(TSelectionEntry Entry) const;
     // The operating point the entries hold, in base units.
     const OperatingPoint& EnteredPoint() const { return Point; }
     // The catalogue names of the listed models, at the positions of the model list.

@@ -45,6 +45,36 @@ inline constexpr const char* Copy = "32";
 inline constexpr const char* ExportResults = "33";
 inline constexpr const char* ExportNotSaved = "34";
 inline constexpr const char* CsvFileType = "35";
+// The case kept as a file: the File menu's case commands, the question before unsaved changes
+// are left ("%1": the case's file name), the file type in the file dialogs and the name of a
+// case in no file yet.
+inline constexpr const char* NewCase = "36";
+inline constexpr const char* OpenCase = "37";
+inline constexpr const char* RecentCases = "38";
+inline constexpr const char* SaveCase = "39";
+inline constexpr const char* SaveCaseAs = "40";
+inline constexpr const char* CloseCase = "41";
+inline constexpr const char* UnsavedCaseQuestion = "42";
+inline constexpr const char* CaseFileType = "43";
+inline constexpr const char* UntitledCase = "44";
+// The case's positions beside the inputs: the group's caption, the list's commands and the name
+// of a new position ("%1": its number).
+inline constexpr const char* Positions = "45";
+inline constexpr const char* AddPosition = "46";
+inline constexpr const char* DuplicatePosition = "47";
+inline constexpr const char* RenamePosition = "48";
+inline constexpr const char* DeletePosition = "49";
+inline constexpr const char* MovePositionUp = "50";
+inline constexpr const char* MovePositionDown = "51";
+inline constexpr const char* NumberedPosition = "52";
+// The case details: the File menu's item and the captions of the dialog's fields.
+inline constexpr const char* CaseDetails = "53";
+inline constexpr const char* Customer = "54";
+inline constexpr const char* Project = "55";
+inline constexpr const char* YourReference = "56";
+inline constexpr const char* OurReference = "57";
+inline constexpr const char* Revision = "58";
+inline constexpr const char* CaseNotes = "59";
 
 // MainGroup
 inline constexpr const char* AlterationsNote = "18";

@@ -19,12 +19,12 @@ namespace {
 
 // Lines per table, columns MainGroup, Page_1, Page_2, Page_3, Page_5, AboutSec.
 const std::map<TLanguageType, std::array<int, 6>> LineCounts = {
-    {ENGLISH, {35, 35, 15, 35, 17, 5}},     {US_ENGLISH, {35, 35, 15, 35, 17, 5}},
-    {AUS_ENGLISH, {35, 35, 15, 35, 17, 5}}, {GERMAN, {32, 34, 15, 35, 17, 5}},
-    {DUTCH, {32, 34, 15, 35, 17, 5}},       {FRENCH, {32, 34, 15, 34, 17, 5}},
-    {POLISH, {32, 34, 16, 35, 17, 5}},      {SWEDISH, {32, 34, 15, 35, 17, 5}},
-    {SPANISH, {35, 35, 15, 35, 17, 5}},     {DANISH, {32, 34, 15, 35, 17, 5}},
-    {ITALIAN, {32, 34, 15, 35, 17, 5}},     {NORWEGIAN, {32, 34, 15, 35, 17, 5}},
+    {ENGLISH, {35, 59, 15, 35, 17, 5}},     {US_ENGLISH, {35, 59, 15, 35, 17, 5}},
+    {AUS_ENGLISH, {35, 59, 15, 35, 17, 5}}, {GERMAN, {32, 58, 15, 35, 17, 5}},
+    {DUTCH, {32, 58, 15, 35, 17, 5}},       {FRENCH, {32, 58, 15, 34, 17, 5}},
+    {POLISH, {32, 58, 16, 35, 17, 5}},      {SWEDISH, {32, 58, 15, 35, 17, 5}},
+    {SPANISH, {35, 59, 15, 35, 17, 5}},     {DANISH, {32, 58, 15, 35, 17, 5}},
+    {ITALIAN, {32, 58, 15, 35, 17, 5}},     {NORWEGIAN, {32, 58, 15, 35, 17, 5}},
 };
 
 bool CarriesEnglishExtras(TLanguageType Language) {
@@ -42,7 +42,8 @@ QStringList KeysUpTo(int Last) {
 // The key sequence each table must carry, built from the rules rather than the counts above.
 // Every language ends its main group with key 34 (the undersized-cooler note) and key 35 (a
 // number that may be read two ways) and its selection page with keys 31 (air too close to the
-// maximum inlet temperature) to 35 (copying and exporting the results).
+// maximum inlet temperature) to 35 (copying and exporting the results) and 36 to 59 (the case
+// kept as a file, its positions and its details).
 QStringList ExpectedKeys(TLanguageType Language, TLanguagePageType Page) {
     switch (Page) {
     case MainGroup:
@@ -55,7 +56,31 @@ QStringList ExpectedKeys(TLanguageType Language, TLanguagePageType Page) {
                                                                   << "32"
                                                                   << "33"
                                                                   << "34"
-                                                                  << "35";
+                                                                  << "35"
+                                                                  << "36"
+                                                                  << "37"
+                                                                  << "38"
+                                                                  << "39"
+                                                                  << "40"
+                                                                  << "41"
+                                                                  << "42"
+                                                                  << "43"
+                                                                  << "44"
+                                                                  << "45"
+                                                                  << "46"
+                                                                  << "47"
+                                                                  << "48"
+                                                                  << "49"
+                                                                  << "50"
+                                                                  << "51"
+                                                                  << "52"
+                                                                  << "53"
+                                                                  << "54"
+                                                                  << "55"
+                                                                  << "56"
+                                                                  << "57"
+                                                                  << "58"
+                                                                  << "59";
     case Page_2: {
         QStringList keys = KeysUpTo(15);
         if (Language == POLISH)

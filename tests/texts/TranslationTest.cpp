@@ -126,6 +126,11 @@ const std::vector<SameAsEnglish> AllowedSameAsEnglish = {
     {{GERMAN, FRENCH, SWEDISH, DANISH}, AboutSec, {"3"}, "\"Version\" is the same word"},
     {{POLISH, SWEDISH, DANISH, NORWEGIAN}, MainGroup, {"27"}, "\"Program\" is the same word"},
     {{FRENCH}, Page_5, {"10"}, "\"Italien\" is the French name of Italian"},
+    {{GERMAN, FRENCH, SWEDISH, DANISH}, Page_1, {"52"}, "\"Position\" is the same word"},
+    {{FRENCH}, Page_1, {"45"}, "\"Positions\" is the same word"},
+    {{FRENCH}, Page_1, {"59"}, "\"Notes\" is the same word"},
+    {{DUTCH}, Page_1, {"55"}, "\"Project\" is the same word"},
+    {{GERMAN, SWEDISH, DANISH}, Page_1, {"58"}, "\"Revision\" is the same word"},
 };
 
 bool InTellingRows(TLanguageType Language, TLanguagePageType Page, const QString& Key) {

@@ -85,7 +85,9 @@ TEST_F(WindowTest, FileMenuHoldsItsItemsAndSeparatorsInOrder) {
     QStringList names;
     for (const QAction* item : window->FileMenu->actions())
         names.append(item->objectName());
-    EXPECT_EQ(names, (QStringList{"mmCooler", "mmPower", "mmDimension", "mmBar2", "mmLanguage",
+    EXPECT_EQ(names, (QStringList{"mmNewCase", "mmOpenCase", "mmRecentCasesItem", "mmSaveCase",
+                                  "mmSaveCaseAs", "mmCloseCase", "mmCaseDetails", "mmBarCase",
+                                  "mmCooler", "mmPower", "mmDimension", "mmBar2", "mmLanguage",
                                   "mmBar4", "mmPrint", "mmExportResults", "mmBar5", "mmExit"}));
 }
 

@@ -23,7 +23,9 @@ TEST_F(WindowTest, ChoosingSpanishMarksFreeLettersAndIsRememberedAtTheNextStart)
     EXPECT_EQ(TopLevelCaptions(*window), (QStringList{"A&rchivo", "&Acerca de"}));
     EXPECT_EQ(
         Captions(window->FileMenu),
-        (QStringList{"&Selección del intercambiador", "&Cálculo de la capacidad", "&Dimensiones",
+        (QStringList{"&Nuevo caso", "&Abrir caso...", "A&biertos recientemente", "&Guardar caso",
+                     "G&uardar caso como...", "Ce&rrar caso", "Da&tos del caso...", "-",
+                     "S&elección del intercambiador", "&Cálculo de la capacidad", "&Dimensiones",
                      "-", "&Idioma", "-", "I&mpresora", "&Exportar resultados...", "-", "S&alir"}));
     EXPECT_EQ(TabCaptions(*window), SpanishTabs);
     int32_t stored = -1;
@@ -38,7 +40,9 @@ TEST_F(WindowTest, ChoosingSpanishMarksFreeLettersAndIsRememberedAtTheNextStart)
     EXPECT_EQ(TopLevelCaptions(*window), (QStringList{"&Archivo", "A&cerca de"}));
     EXPECT_EQ(
         Captions(window->FileMenu),
-        (QStringList{"S&elección del intercambiador", "&Cálculo de la capacidad", "&Dimensiones",
+        (QStringList{"&Nuevo caso", "&Abrir caso...", "A&biertos recientemente", "&Guardar caso",
+                     "G&uardar caso como...", "Ce&rrar caso", "D&atos del caso...", "-",
+                     "S&elección del intercambiador", "&Cálculo de la capacidad", "&Dimensiones",
                      "-", "&Idioma", "-", "I&mpresora", "&Exportar resultados...", "-", "&Salir"}));
     EXPECT_EQ(Captions(window->HelpMenu), (QStringList{"&Version", "-"}));
 }

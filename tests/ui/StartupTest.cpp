@@ -39,7 +39,9 @@ TEST_F(WindowTest, FirstEnglishStartMarksTheAcceleratorsOfTheWorkedExample) {
 
     EXPECT_EQ(TopLevelCaptions(*window), (QStringList{"&File", "&About"}));
     EXPECT_EQ(Captions(window->FileMenu),
-              (QStringList{"&Cooler selection", "C&apacity calculation", "&Dimensions", "-",
+              (QStringList{"&New case", "&Open case...", "O&pen recent", "&Save case",
+                           "Sa&ve case as...", "C&lose case", "Ca&se details...", "-",
+                           "&Cooler selection", "C&apacity calculation", "&Dimensions", "-",
                            "&Language", "-", "&Printer", "E&xport results...", "-", "&Exit"}));
     EXPECT_EQ(Captions(window->HelpMenu), (QStringList{"&Version", "-"}));
 }
@@ -167,6 +169,13 @@ public:
         Log.append("export");
         return {};
     }
+    TCasePosition PositionShown(const TCasePosition& Position) override {
+        Log.append("position shown");
+        return Position;
+    }
+    void ShowPosition(const TCasePosition&) override { Log.append("show position"); }
+    // Registering the follower asks nothing of the page.
+    void WhenEdited(std::function<void()>) override {}
 
 private:
     QStringList& Log;

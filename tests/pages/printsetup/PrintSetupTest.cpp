@@ -85,6 +85,35 @@ TEST_F(PrintSetup, CancelStoresTheTypedReferencesWhichTheNextShowingOffersAgain)
     EXPECT_EQ(written->References.OurRef.str(), "Q-118");
 }
 
+TEST_F(PrintSetup, TheOpenCasesReferencesAreOfferedInsteadOfTheLastOnes) {
+    const struct {
+        const char* Name;
+        bool FirstShowing;
+        const char* CaseYour;
+        const char* CaseOur;
+        const char* OfferedYour;
+        const char* OfferedOur;
+    } cases[] = {
+        {"FirstShowing", true, "RFQ 2026-117", "AOC-4471", "RFQ 2026-117", "AOC-4471"},
+        {"LaterShowing", false, "RFQ 2026-117", "", "RFQ 2026-117", ""},
+        {"CaseWithoutReferences", false, "", "", "last one's", "also last one's"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PrintSetupNotYetShown = c.FirstShowing;
+        Stored.Your = "last one's";
+        Stored.Our = "also last one's";
+        Controller.CaseYourRef = QString::fromUtf8(c.CaseYour);
+        Controller.CaseOurRef = QString::fromUtf8(c.CaseOur);
+        Answer = [&] {
+            EXPECT_EQ(Dialog.YourRef, QString::fromUtf8(c.OfferedYour));
+            EXPECT_EQ(Dialog.OurRef, QString::fromUtf8(c.OfferedOur));
+            return true;
+        };
+        EXPECT_TRUE(Print().has_value());
+    }
+}
+
 TEST_F(PrintSetup, ASixtyCharacterReferenceIsReportedShownAgainAndStoredAsItsFirstFifty) {
     const QString sixty = QString("0123456789").repeated(6);
     Answer = [&] {
