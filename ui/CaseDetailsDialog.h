@@ -6,7 +6,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
-class TWindowTextVariables;
+struct TWindowTextVariables;
 
 // File > Case details...: who asked and the references, the revision and notes of the case.
 // The references fill the print setup's when the report is printed.
