@@ -153,6 +153,8 @@ QWidget* TSelectionPage::NewSeriesColumn() {
     layout->addWidget(OilGroup);
     layout->addWidget(ModeGroup);
     layout->addWidget(Disclaimer);
+    // The positions fill the room below the oil, so the page keeps its height.
+    layout->addWidget(NewPositionsGroup(column));
     layout->addStretch(1);
     return column;
 }
@@ -166,7 +168,6 @@ QWidget* TSelectionPage::NewInputColumn() {
         Inputs[static_cast<std::size_t>(input.Entry)] = group;
         layout->addWidget(group);
     }
-    layout->addWidget(NewPositionsGroup(column));
     layout->addStretch(1);
     return column;
 }
