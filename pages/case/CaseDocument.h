@@ -2,6 +2,7 @@
 
 #include "core/CoolerTypes.h"
 #include "core/Editions.h"
+#include "pages/selection/SelectionView.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // A case: one sizing inquiry of a customer, kept as a file (CaseFile.h) that holds one or more
 // positions, each an operating point with the model chosen for it. docs/case-format.md
@@ -101,6 +103,27 @@ struct TCasePosition {
 
     bool operator==(const TCasePosition&) const = default;
 };
+
+// The position's entry that the page's entry `Entry` is saved in.
+inline const TCaseEntry& EntryOf(const TCasePosition& Position, TSelectionEntry Entry) {
+    switch (Entry) {
+    case TSelectionEntry::OilFlow:
+        return Position.OilFlow;
+    case TSelectionEntry::MaxTemp:
+        return Position.MaxInletOilTemp;
+    case TSelectionEntry::AirTemp:
+        return Position.AmbientAirTemp;
+    case TSelectionEntry::Altitude:
+        return Position.Altitude;
+    case TSelectionEntry::HeatDiss:
+        break;
+    }
+    return Position.CoolingRequired;
+}
+
+inline TCaseEntry& EntryOf(TCasePosition& Position, TSelectionEntry Entry) {
+    return const_cast<TCaseEntry&>(EntryOf(std::as_const(Position), Entry));
+}
 
 // The case with its header: who asked, the references, and which program saved it when.
 struct TCase {

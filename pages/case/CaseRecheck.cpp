@@ -13,22 +13,6 @@
 
 namespace {
 
-const TCaseEntry& EntryOf(const TCasePosition& position, TSelectionEntry entry) {
-    switch (entry) {
-    case TSelectionEntry::OilFlow:
-        return position.OilFlow;
-    case TSelectionEntry::MaxTemp:
-        return position.MaxInletOilTemp;
-    case TSelectionEntry::AirTemp:
-        return position.AmbientAirTemp;
-    case TSelectionEntry::Altitude:
-        return position.Altitude;
-    case TSelectionEntry::HeatDiss:
-        break;
-    }
-    return position.CoolingRequired;
-}
-
 // An entry's value typed as the page reads it now: the saved text is in the regional settings
 // of the computer that saved the case, which need not be those of this one.
 QString TypedValue(double value) {

@@ -9,18 +9,6 @@
 
 namespace {
 
-struct TEntryMember {
-    TSelectionEntry Entry;
-    TCaseEntry TCasePosition::*Member;
-};
-constexpr std::array<TEntryMember, 5> EntryMembers{{
-    {TSelectionEntry::OilFlow, &TCasePosition::OilFlow},
-    {TSelectionEntry::MaxTemp, &TCasePosition::MaxInletOilTemp},
-    {TSelectionEntry::AirTemp, &TCasePosition::AmbientAirTemp},
-    {TSelectionEntry::Altitude, &TCasePosition::Altitude},
-    {TSelectionEntry::HeatDiss, &TCasePosition::CoolingRequired},
-}};
-
 QString PickedItem(const TSelectionView& View, TSelectionList List) {
     return View.ListItems(List).value(View.ListIndex(List));
 }
@@ -93,11 +81,11 @@ TCasePosition PositionOfPage(TCasePosition Position, const TSelectionController&
                              const TSelectionView& View) {
     Position.Series = Controller.SeriesSized();
     Position.OilGrade = PickedItem(View, TSelectionList::Oil);
-    for (const TEntryMember& member : EntryMembers) {
-        TCaseEntry& entry = Position.*member.Member;
-        entry.Value = Controller.EntryValueInUnit(member.Entry);
-        entry.Unit = PickedItem(View, UnitListOf(member.Entry));
-        entry.Shown = View.EntryText(member.Entry).trimmed();
+    for (TSelectionEntry entry : SelectionEntries) {
+        TCaseEntry& saved = EntryOf(Position, entry);
+        saved.Value = Controller.EntryValueInUnit(entry);
+        saved.Unit = PickedItem(View, UnitListOf(entry));
+        saved.Shown = View.EntryText(entry).trimmed();
     }
     Position.Results = ShownResults(Controller, View, Position.Series);
     if (Position.Results) {
@@ -117,14 +105,14 @@ void ShowPositionOnPage(const TCasePosition& Position, TSelectionController& Con
     Controller.OnSeriesPicked(Position.Series);
     if (PickItem(View, TSelectionList::Oil, Position.OilGrade))
         Controller.OnOilGradePicked();
-    for (const TEntryMember& member : EntryMembers) {
-        if (PickItem(View, UnitListOf(member.Entry), (Position.*member.Member).Unit))
-            Controller.OnUnitPicked(member.Entry);
+    for (TSelectionEntry entry : SelectionEntries) {
+        if (PickItem(View, UnitListOf(entry), EntryOf(Position, entry).Unit))
+            Controller.OnUnitPicked(entry);
     }
-    for (const TEntryMember& member : EntryMembers) {
-        View.SetEntryText(member.Entry, EntryTextOf(Position.*member.Member));
-        Controller.OnEntryChanged(member.Entry);
-        Controller.OnEntryLeft(member.Entry);
+    for (TSelectionEntry entry : SelectionEntries) {
+        View.SetEntryText(entry, EntryTextOf(EntryOf(Position, entry)));
+        Controller.OnEntryChanged(entry);
+        Controller.OnEntryLeft(entry);
     }
     if (Position.Model.isEmpty() || !Position.ModelChoice)
         return;

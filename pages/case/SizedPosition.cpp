@@ -8,26 +8,10 @@
 
 namespace {
 
-int UnitOf(const DisplayUnits& units, TSelectionEntry entry) {
-    switch (entry) {
-    case TSelectionEntry::OilFlow:
-        return units.Flow;
-    case TSelectionEntry::MaxTemp:
-        return units.OilTemp;
-    case TSelectionEntry::AirTemp:
-        return units.AirTemp;
-    case TSelectionEntry::Altitude:
-        return units.Altitude;
-    case TSelectionEntry::HeatDiss:
-        break;
-    }
-    return units.Heat;
-}
-
 // An entry as the page shows it after the run. The run read every text it was given, so the
 // text reads as a number in the regional settings it ran under.
-TCaseEntry EntryOf(const SelectionRequest& request, const SelectionOutcome& outcome,
-                   TSelectionEntry entry) {
+TCaseEntry ShownEntry(const SelectionRequest& request, const SelectionOutcome& outcome,
+                      TSelectionEntry entry) {
     TCaseEntry saved;
     saved.Shown = outcome.EntryTexts[static_cast<int>(entry)];
     saved.Value = ParseRegionalNumber(saved.Shown).value_or(0);
@@ -68,11 +52,8 @@ std::optional<TCasePosition> SizedCasePosition(const QString& Name, const Select
     position.Name = Name;
     position.Series = Request.Series;
     position.OilGrade = OilGradeItems().value(Request.OilGrade);
-    position.OilFlow = EntryOf(Request, Outcome, TSelectionEntry::OilFlow);
-    position.MaxInletOilTemp = EntryOf(Request, Outcome, TSelectionEntry::MaxTemp);
-    position.AmbientAirTemp = EntryOf(Request, Outcome, TSelectionEntry::AirTemp);
-    position.Altitude = EntryOf(Request, Outcome, TSelectionEntry::Altitude);
-    position.CoolingRequired = EntryOf(Request, Outcome, TSelectionEntry::HeatDiss);
+    for (TSelectionEntry entry : SelectionEntries)
+        EntryOf(position, entry) = ShownEntry(Request, Outcome, entry);
     position.Model = Models.Names.value(Outcome.Model);
     position.ModelChoice = Request.NewCooler ? TModelChoice::New : TModelChoice::Selected;
     position.Results = SavedResultsOf(Request, Outcome, *stamp);

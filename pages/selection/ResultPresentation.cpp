@@ -99,3 +99,19 @@ void CopyResultsInto(TSelectionReportData& Data, const PresentedResult& Shown) {
     Data.HeatLoadHighlighted = Shown.Highlighted(HeatLoad);
     Data.OilInletTempHighlighted = Shown.Highlighted(OilInletTemp);
 }
+
+int UnitOf(const DisplayUnits& Units, TSelectionEntry Entry) {
+    switch (Entry) {
+    case TSelectionEntry::OilFlow:
+        return Units.Flow;
+    case TSelectionEntry::MaxTemp:
+        return Units.OilTemp;
+    case TSelectionEntry::AirTemp:
+        return Units.AirTemp;
+    case TSelectionEntry::Altitude:
+        return Units.Altitude;
+    case TSelectionEntry::HeatDiss:
+        break;
+    }
+    return Units.Heat;
+}

@@ -16,6 +16,9 @@ struct DisplayUnits {
     int Heat = 0;
 };
 
+// The position picked in the unit list beside Entry.
+int UnitOf(const DisplayUnits& Units, TSelectionEntry Entry);
+
 // How results are written besides the units: the quantity the heat line shows follows what is
 // held, and the US catalogue gives motor power in HP.
 struct PresentationStyle {

@@ -20,22 +20,6 @@ constexpr std::array<TSelectionEntry, 5> TypingOrder{
     TSelectionEntry::OilFlow, TSelectionEntry::MaxTemp, TSelectionEntry::AirTemp,
     TSelectionEntry::Altitude, TSelectionEntry::HeatDiss};
 
-int UnitOf(const DisplayUnits& Units, TSelectionEntry Entry) {
-    switch (Entry) {
-    case TSelectionEntry::OilFlow:
-        return Units.Flow;
-    case TSelectionEntry::MaxTemp:
-        return Units.OilTemp;
-    case TSelectionEntry::AirTemp:
-        return Units.AirTemp;
-    case TSelectionEntry::Altitude:
-        return Units.Altitude;
-    case TSelectionEntry::HeatDiss:
-        break;
-    }
-    return Units.Heat;
-}
-
 // The steps of a user on the page, with the page's entries as texts and its values in base
 // units. A step the page refuses tells why and leaves no result, as the window does.
 class ScriptedPage {
